@@ -28,12 +28,12 @@ char g_noFileNotice[2048] =
     "the report below to the author along with a description of the problem.";
 char g_noticeProgram[PATH_MAX] = "";
 char g_fallbackFolder[PATH_MAX] = "/tmp";
-// The error file in the temporary folder, and in the fallback folder should that refuse it;
-// the notices name them.
+// The error file in the temporary folder, and in the fallback folder should that refuse it.
 char g_reportPath[PATH_MAX + 32] = "";
 char g_fallbackPath[PATH_MAX + 32] = "";
-char g_notice[sizeof g_noticeText + sizeof g_reportPath] = "";
-char g_fallbackNotice[sizeof g_noticeText + sizeof g_fallbackPath] = "";
+// The error file written, and the notice that names it, composed by the handler.
+char g_writtenPath[PATH_MAX + 64] = "";
+char g_notice[sizeof g_noticeText + sizeof g_writtenPath] = "";
 volatile sig_atomic_t g_prepared = 0;
 volatile sig_atomic_t g_handling = 0;
 
@@ -65,27 +65,82 @@ void WriteText(int fd, const char* text)
     WriteAll(fd, text, std::strlen(text));
 }
 
-void WriteDecimal(int fd, unsigned value)
+// Appends text to a buffer of the given capacity, cutting what does not fit; the end so far.
+char* Append(char* at, const char* end, const char* text)
 {
-    char digits[12];
+    while (*text != 0 && at + 1 < end)
+        *at++ = *text++;
+    *at = 0;
+    return at;
+}
+
+char* AppendDecimal(char* at, const char* end, unsigned long value)
+{
+    char digits[24];
     int n = 0;
     do
     {
         digits[n++] = char('0' + value % 10);
         value /= 10;
     } while (value != 0);
-    char out[12];
+    char text[24];
     for (int i = 0; i < n; ++i)
-        out[i] = digits[n - 1 - i];
-    WriteAll(fd, out, std::size_t(n));
+        text[i] = digits[n - 1 - i];
+    text[n] = 0;
+    return Append(at, end, text);
 }
 
-// Creates the error file afresh. A name planted in a shared temporary folder is never
-// followed: the old entry is removed when we may, and the file is created exclusively.
+void WriteDecimal(int fd, unsigned value)
+{
+    char text[24];
+    AppendDecimal(text, text + sizeof text, value);
+    WriteText(fd, text);
+}
+
+// Creates the error file at the path when nothing has that name, else one of this process's
+// own beside it ("VantrelErr-<process>.txt", then "VantrelErr-<process>-2.txt", ...): another
+// crash's report is never removed, and a name planted in a shared temporary folder is never
+// followed (the file is created exclusively). The name written is left in g_writtenPath.
 int CreateReportFile(const char* path)
 {
-    unlink(path);
-    return open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const char* const end = g_writtenPath + sizeof g_writtenPath;
+    const std::size_t length = std::strlen(path);
+    const std::size_t extension = length >= 4 && std::strcmp(path + length - 4, ".txt") == 0 ? length - 4 : length;
+    for (unsigned attempt = 0; attempt < 100; ++attempt)
+    {
+        if (attempt == 0)
+            Append(g_writtenPath, end, path);
+        else
+        {
+            char* at = g_writtenPath;
+            for (std::size_t i = 0; i < extension && at + 1 < end; ++i)
+                *at++ = path[i];
+            at = Append(at, end, "-");
+            at = AppendDecimal(at, end, static_cast<unsigned long>(getpid()));
+            if (attempt > 1)
+                at = AppendDecimal(Append(at, end, "-"), end, attempt);
+            Append(at, end, path + extension);
+        }
+        const int fd = open(g_writtenPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// The notice naming the error file written, with %1 standing for its path.
+const char* ComposeNotice()
+{
+    const char* const end = g_notice + sizeof g_notice;
+    char* at = g_notice;
+    const char* mark = std::strstr(g_noticeText, "%1");
+    const char* text = g_noticeText;
+    while (*text != 0 && text != mark && at + 1 < end)
+        *at++ = *text++;
+    *at = 0;
+    if (mark != nullptr)
+        Append(Append(at, end, g_writtenPath), end, mark + 2);
+    return g_notice;
 }
 
 // The first line, then the exception's text.
@@ -194,16 +249,6 @@ std::string ReportPathIn(std::string folder)
     return folder + "VantrelErr.txt";
 }
 
-// The notice naming a path.
-std::string NoticeFor(const std::string& path)
-{
-    std::string notice = g_noticeText;
-    std::size_t at = notice.find("%1");
-    if (at != std::string::npos)
-        notice.replace(at, 2, path);
-    return notice;
-}
-
 // A folder that exists and in which files may be made.
 bool IsUsableFolder(const char* folder)
 {
@@ -257,12 +302,8 @@ void AbortHandlerGui::Prepare() noexcept
 {
     try
     {
-        std::string path = GetReportPath();
-        std::string fallback = ReportPathIn(g_fallbackFolder);
-        Copy(g_reportPath, sizeof g_reportPath, path);
-        Copy(g_fallbackPath, sizeof g_fallbackPath, fallback);
-        Copy(g_notice, sizeof g_notice, NoticeFor(path));
-        Copy(g_fallbackNotice, sizeof g_fallbackNotice, NoticeFor(fallback));
+        Copy(g_reportPath, sizeof g_reportPath, GetReportPath());
+        Copy(g_fallbackPath, sizeof g_fallbackPath, ReportPathIn(g_fallbackFolder));
         g_prepared = 1;
     }
     catch (...)
@@ -280,15 +321,9 @@ void AbortHandlerGui::Handle(const Exception& exception) noexcept
         Prepare();
 
     // The temporary folder may have gone since it was chosen: the fallback folder is tried next.
-    char* path = g_reportPath;
-    const char* notice = g_notice;
-    int fd = CreateReportFile(path);
+    int fd = CreateReportFile(g_reportPath);
     if (fd < 0 && std::strcmp(g_fallbackPath, g_reportPath) != 0)
-    {
-        path = g_fallbackPath;
-        notice = g_fallbackNotice;
-        fd = CreateReportFile(path);
-    }
+        fd = CreateReportFile(g_fallbackPath);
     if (fd < 0)
     {
         ShowReportText(exception);
@@ -297,7 +332,7 @@ void AbortHandlerGui::Handle(const Exception& exception) noexcept
     WriteReport(fd, exception);
     fsync(fd);
     close(fd);
-    ShowNotice(path, notice);
+    ShowNotice(g_writtenPath, ComposeNotice());
     _exit(1);
 }
 } // namespace Velmo::Util

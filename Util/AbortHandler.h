@@ -39,7 +39,10 @@ public:
     static void SetFallbackFolder(const std::string& folder);
 
     // The error file: "VantrelErr.txt" in the temporary folder, $TMPDIR when it names a folder
-    // that may be written in, else the fallback folder (/tmp).
+    // that may be written in, else the fallback folder (/tmp). When something has that name
+    // already (another crash's report), the report takes a name of its own beside it,
+    // "VantrelErr-<process id>.txt" (or "-2", "-3"... after the id), and the notice names that:
+    // no report ever removes another.
     static std::string GetReportPath();
     // Computes the report's paths and the notices from the environment; called by the handler
     // scope before any handler can run, so that the handlers only read prepared texts.

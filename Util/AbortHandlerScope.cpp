@@ -9,6 +9,7 @@
 #include <new>
 
 #include "Util/AbortHandler.h"
+#include "Util/TemporaryFiles.h"
 #include "Util/XProcessorExceptionWin32.h"
 
 namespace Velmo::Util
@@ -16,6 +17,7 @@ namespace Velmo::Util
 namespace
 {
 const int g_faultSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP};
+const int g_endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The alternate stack and the report live in static storage: a handler allocates nothing.
 alignas(16) char g_alternateStack[256 * 1024];
@@ -41,6 +43,14 @@ void OnAbort(int, siginfo_t*, void* context)
 void OnTerminate()
 {
     Report("terminate() called\n\n", nullptr, nullptr);
+}
+
+// A signal that ends the process: the temporary files of saves under way go, then the signal
+// ends the process as it would have (the handler is reset to the default on entry).
+void OnEnding(int signal, siginfo_t*, void*)
+{
+    TemporaryFiles::RemoveAll();
+    raise(signal);
 }
 
 _Unwind_Reason_Code CountFrame(struct _Unwind_Context*, void*)
@@ -83,12 +93,31 @@ AbortHandlerScope::AbortHandlerScope()
     for (int i = 0; i < FaultSignalCount; ++i)
         Install(g_faultSignals[i], &OnFault, &m_previousFaults[i]);
     Install(SIGABRT, &OnAbort, &m_previousAbort);
+    // Only where nobody else answers the signal.
+    for (int i = 0; i < EndingSignalCount; ++i)
+    {
+        struct sigaction current;
+        m_endingInstalled[i] = sigaction(g_endingSignals[i], nullptr, &current) == 0 &&
+                               !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_DFL;
+        if (m_endingInstalled[i])
+        {
+            struct sigaction action;
+            std::memset(&action, 0, sizeof action);
+            action.sa_sigaction = &OnEnding;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_SIGINFO | SA_RESETHAND;
+            sigaction(g_endingSignals[i], &action, &m_previousEnding[i]);
+        }
+    }
     m_previousTerminate = std::set_terminate(&OnTerminate);
 }
 
 AbortHandlerScope::~AbortHandlerScope()
 {
     std::set_terminate(m_previousTerminate);
+    for (int i = EndingSignalCount - 1; i >= 0; --i)
+        if (m_endingInstalled[i])
+            sigaction(g_endingSignals[i], &m_previousEnding[i], nullptr);
     sigaction(SIGABRT, &m_previousAbort, nullptr);
     for (int i = FaultSignalCount - 1; i >= 0; --i)
         sigaction(g_faultSignals[i], &m_previousFaults[i], nullptr);

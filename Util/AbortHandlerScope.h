@@ -1,7 +1,10 @@
 #pragma once
 // Installs the crash handlers for its lifetime: the fault signals (SIGSEGV, SIGBUS, SIGILL,
 // SIGFPE, SIGTRAP, handled on an alternate stack so that a stack overflow is still reported),
-// SIGABRT and the terminate handler. The destructor restores the previous ones, in reverse order.
+// SIGABRT and the terminate handler; and, where they have no handler, the signals that end the
+// process (SIGTERM, SIGINT, SIGHUP), which remove the temporary files of saves under way
+// (TemporaryFiles) before the process ends as it would have. The destructor restores the previous
+// ones, in reverse order.
 #include <csignal>
 #include <exception>
 
@@ -19,6 +22,9 @@ private:
     static constexpr int FaultSignalCount = 5;
     struct sigaction m_previousFaults[FaultSignalCount];
     struct sigaction m_previousAbort;
+    static constexpr int EndingSignalCount = 3;
+    struct sigaction m_previousEnding[EndingSignalCount];
+    bool m_endingInstalled[EndingSignalCount] = {};
     std::terminate_handler m_previousTerminate;
     stack_t m_previousStack;
     bool m_stackInstalled = false;

@@ -10,6 +10,7 @@
 
 #include "Util/Exception.h"
 #include "Util/FileSystem.h"
+#include "Util/TemporaryFiles.h"
 
 namespace Velmo::Util
 {
@@ -170,6 +171,7 @@ struct BinaryFile::Handles
             close(originalFd);
         if (!temporaryPath.empty())
             unlink(temporaryPath.c_str());
+        TemporaryFiles::Forget(temporarySlot);
     }
 
     Mode mode = Mode::Read;
@@ -179,6 +181,8 @@ struct BinaryFile::Handles
     int originalFd = -1;
     std::string targetPath;
     std::string temporaryPath;
+    // The temporary's slot among the files a signal that ends the process removes.
+    int temporarySlot = -1;
 };
 
 BinaryFile* BinaryFile::OpenRead(const std::string& name)
@@ -269,7 +273,10 @@ BinaryFile::BinaryFile(const std::string& name, Mode mode)
                                     ".tmp";
             handles.fd = OpenFile(temporary, O_RDWR | O_CREAT | O_EXCL, 0666);
             if (handles.fd >= 0)
+            {
                 handles.temporaryPath = temporary;
+                handles.temporarySlot = TemporaryFiles::Register(temporary);
+            }
             else if (errno != EEXIST || attempt == 100)
                 ThrowOpen(path, errno);
         }
@@ -433,6 +440,8 @@ void BinaryFile::Commit()
         if (rename(handles.temporaryPath.c_str(), handles.targetPath.c_str()) != 0)
             throw XFileWrite(m_name, SystemErrorText(errno));
         handles.temporaryPath.clear();
+        TemporaryFiles::Forget(handles.temporarySlot);
+        handles.temporarySlot = -1;
         // Make the new name itself durable; a folder that cannot be synced changes nothing.
         int folder = OpenFile(FolderOf(handles.targetPath), O_RDONLY | O_DIRECTORY);
         if (folder >= 0)

@@ -4,16 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "Util/AbortHandler.h"
 #include "Util/AbortHandlerScope.h"
+#include "Util/BinaryFile.h"
 #include "Util/VersionInfo.h"
 #include "Util/XProcessorExceptionWin32.h"
 
@@ -68,6 +73,16 @@ protected:
         return script;
     }
     std::filesystem::path ReportPath() const { return m_folder / "VantrelErr.txt"; }
+    // The reports of a name of their own ("VantrelErr-...") in the temporary folder, by name.
+    std::vector<std::filesystem::path> OwnReports() const
+    {
+        std::vector<std::filesystem::path> reports;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            if (entry.path().filename().string().rfind("VantrelErr-", 0) == 0)
+                reports.push_back(entry.path());
+        std::sort(reports.begin(), reports.end());
+        return reports;
+    }
 
     std::filesystem::path m_folder;
 };
@@ -180,7 +195,53 @@ TEST_F(CrashReport, PlantedSymbolicLinkIsNotFollowed)
         },
         ::testing::ExitedWithCode(1), "");
     EXPECT_EQ(ReadFile(victim), "precious");
-    EXPECT_FALSE(std::filesystem::is_symlink(ReportPath()));
+    // The link is left alone, and the report has a name of its own beside it.
+    EXPECT_TRUE(std::filesystem::is_symlink(ReportPath()));
+    EXPECT_EQ(OwnReports().size(), 1u);
+}
+
+// A report already in the temporary folder (another crash's, or this one's last) stays as it
+// is: the next crash writes a report of its own beside it, and its notice names that one.
+TEST_F(CrashReport, AReportNeverRemovesAnother)
+{
+    if (!std::filesystem::exists(m_folder / "first-done"))
+    {
+        std::ofstream(ReportPath()) << "the first crash's report";
+        std::ofstream(m_folder / "first-done");
+    }
+    const std::filesystem::path script = NoticeScript();
+    for (int crash = 0; crash < 2; ++crash)
+        EXPECT_EXIT(
+            {
+                AbortHandlerGui::SetNoticeProgram(script.string());
+                AbortHandlerScope scope;
+                Fault();
+            },
+            ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(ReadFile(ReportPath()), "the first crash's report");
+    const std::vector<std::filesystem::path> own = OwnReports();
+    ASSERT_EQ(own.size(), 2u);
+    for (const std::filesystem::path& report : own)
+    {
+        EXPECT_EQ(ReadFile(report).rfind(std::string(g_firstLine) + "Processor exception\n\n", 0), 0u) << report;
+        EXPECT_TRUE(std::regex_match(report.filename().string(), std::regex("VantrelErr-[0-9]+\\.txt")))
+            << report;
+    }
+    // The last notice names the last crash's own report.
+    const std::string arguments = ReadFile(m_folder / "notice-args");
+    EXPECT_TRUE(arguments == "--crash-notice " + own[0].string() + "\n" ||
+                arguments == "--crash-notice " + own[1].string() + "\n")
+        << arguments;
+    // Without a notice program, the notice on standard error names it as well.
+    EXPECT_EXIT(
+        {
+            AbortHandlerScope scope;
+            Fault();
+        },
+        ::testing::ExitedWithCode(1),
+        ::testing::ContainsRegex("An error log has been written to " + m_folder.string() +
+                                 "/VantrelErr-[0-9]+\\.txt\\. Please email"));
+    EXPECT_EQ(OwnReports().size(), 3u);
 }
 
 TEST_F(CrashReport, NoticeProgramGetsTheReportPath)
@@ -356,9 +417,11 @@ TEST_F(CrashReport, FolderGoneAtTheCrashFallsBack)
 // and standard error has the notice and the report.
 TEST_F(CrashReport, NoFileShowsTheReportText)
 {
-    // The error file's name is taken by a folder with something in it in the temporary folder,
-    // and the fallback folder is missing.
-    std::filesystem::create_directories(m_folder / "VantrelErr.txt" / "in-the-way");
+    // The temporary folder goes after the handlers are installed, and the fallback folder is
+    // missing.
+    const std::filesystem::path gone = m_folder / "gone";
+    std::filesystem::create_directories(gone);
+    setenv("TMPDIR", gone.c_str(), 1);
     const std::string notice = "Program has been terminated by an unexpected condition.\nNo error log could be "
                                "written. Please email the report below to the author along with a description "
                                "of the problem.\n\n";
@@ -368,6 +431,7 @@ TEST_F(CrashReport, NoFileShowsTheReportText)
             AbortHandlerGui::SetFallbackFolder((m_folder / "missing").string());
             AbortHandlerGui::SetNoticeProgram(script.string());
             AbortHandlerScope scope;
+            std::filesystem::remove(gone);
             Fault();
         },
         ::testing::ExitedWithCode(1),
@@ -381,10 +445,38 @@ TEST_F(CrashReport, NoFileShowsTheReportText)
     // Another text than the report, and a report that is not a processor exception's.
     EXPECT_EXIT(
         {
+            std::filesystem::remove(gone);
             AbortHandlerGui::SetFallbackFolder((m_folder / "missing").string());
             AbortHandlerGui::SetNoFileNoticeText("Nowhere to write.");
             AbortHandlerGui::Get().Handle(XUsage("The handler was handed this."));
         },
         ::testing::ExitedWithCode(1),
         ::testing::HasSubstr(std::string("Nowhere to write.\n\n") + g_firstLine + "The handler was handed this."));
+}
+
+// A save ended by a signal that ends the process (the user's Ctrl+C, the session's SIGTERM):
+// the original stays as it was and the save's temporary file is gone; the process still ends
+// by that signal.
+TEST_F(CrashReport, ASaveEndedByASignalLeavesNoTemporaryFile)
+{
+    const std::filesystem::path target = m_folder / "kept.bin";
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+    {
+        SCOPED_TRACE(signal);
+        std::ofstream(target) << "original";
+        EXPECT_EXIT(
+            {
+                AbortHandlerScope scope;
+                std::unique_ptr<BinaryFile> file(BinaryFile::CreateAlways(target.string()));
+                file->Write(3, "new");
+                file->Flush();
+                raise(signal);
+            },
+            ::testing::KilledBySignal(signal), "");
+        EXPECT_EQ(ReadFile(target), "original");
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"kept.bin"});
+    }
 }
