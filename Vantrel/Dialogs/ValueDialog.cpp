@@ -1,6 +1,7 @@
 #include "Vantrel/Dialogs/ValueDialog.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -31,7 +32,27 @@ bool CValueDialog::TransferDataToWindow()
     for (wxWindow* control : m_exchange)
         if (wxValidator* validator = control->GetValidator(); validator != nullptr && !validator->TransferToWindow())
             return false;
+    FocusFirstField();
     return true;
+}
+
+void CValueDialog::FocusFirstField()
+{
+    // In the order the keyboard visits the controls; the caption is read only.
+    for (wxWindow* control : GetChildren())
+    {
+        if (auto* text = dynamic_cast<wxTextCtrl*>(control); text != nullptr && text->IsEditable() && text->IsEnabled())
+        {
+            text->SetFocus();
+            text->SelectAll();
+            return;
+        }
+        if (auto* check = dynamic_cast<wxCheckBox*>(control))
+        {
+            check->SetFocus();
+            return;
+        }
+    }
 }
 
 bool CValueDialog::TransferDataFromWindow()

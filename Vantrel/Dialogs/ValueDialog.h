@@ -3,7 +3,8 @@
 // values travel through validators in a fixed exchange order, and OK (id 1) or Cancel (id 2)
 // closes the dialog. On OK every field is checked in exchange order first: the first refused
 // field shows its message and keeps the dialog open; only when all are accepted are the members
-// written. Cancel writes nothing.
+// written. Cancel writes nothing. The dialog opens with the focus on its first field that can be
+// changed (never the read-only caption), its text selected.
 #include <vector>
 
 #include <wx/dialog.h>
@@ -41,5 +42,7 @@ protected:
     void Finish(wxSizer* contents, bool withCancel = true, const wxString& okLabel = "OK");
 
 private:
+    void FocusFirstField();
+
     std::vector<wxWindow*> m_exchange;
 };

@@ -96,7 +96,8 @@ void ThreeDObjectEditVisitor::CheckIndex(int index, int count)
 
 void ThreeDObjectEditVisitor::EditFloat(double value, const std::function<void(double)>& write)
 {
-    if (!m_dialogs.EditFloat(m_caption, value))
+    const double given = value;
+    if (!m_dialogs.EditFloat(m_caption, value) || value == given)
         return;
     write(value);
     m_modified = true;
@@ -104,15 +105,15 @@ void ThreeDObjectEditVisitor::EditFloat(double value, const std::function<void(d
 
 void ThreeDObjectEditVisitor::EditRadians(double radians, const std::function<void(double)>& write)
 {
-    const double shown = Util::RadiansToDegrees(radians);
-    // Degrees that come back as they were shown leave the radians to the last bit, which the
-    // conversion there and back need not.
-    EditFloat(shown, [&](double degrees) { write(degrees == shown ? radians : Util::DegreesToRadians(degrees)); });
+    // Degrees that come back as they were shown write nothing: the radians stay to the last bit,
+    // which the conversion there and back need not.
+    EditFloat(Util::RadiansToDegrees(radians), [&](double degrees) { write(Util::DegreesToRadians(degrees)); });
 }
 
 void ThreeDObjectEditVisitor::EditInt(int value, int minimum, int maximum, const std::function<void(int)>& write)
 {
-    if (!m_dialogs.EditInt(m_caption, value, minimum, maximum))
+    const int given = value;
+    if (!m_dialogs.EditInt(m_caption, value, minimum, maximum) || value == given)
         return;
     // The dialog accepts nothing else; a value outside would reach the node unchecked.
     VELMO_ASSERT(value >= minimum && value <= maximum);
@@ -124,16 +125,17 @@ void ThreeDObjectEditVisitor::EditString(const std::string& value, int maxLength
                                          const std::function<void(const std::string&)>& write)
 {
     std::string text = value;
-    if (!m_dialogs.EditString(m_caption, text, maxLength))
+    if (!m_dialogs.EditString(m_caption, text, maxLength) || text == value)
         return;
-    // An edited text stops at its length; one left as the file had it is written back whole.
-    write(text == value ? value : ValueParse::CutToLength(text, maxLength));
+    // An edited text stops at its length.
+    write(ValueParse::CutToLength(text, maxLength));
     m_modified = true;
 }
 
 void ThreeDObjectEditVisitor::EditBool(bool value, const std::function<void(bool)>& write)
 {
-    if (!m_dialogs.EditBool(m_caption, value))
+    const bool given = value;
+    if (!m_dialogs.EditBool(m_caption, value) || value == given)
         return;
     write(value);
     m_modified = true;
@@ -142,8 +144,8 @@ void ThreeDObjectEditVisitor::EditBool(bool value, const std::function<void(bool
 void ThreeDObjectEditVisitor::EditVertex(double x, double y, double z, bool noZ,
                                          const std::function<void(double, double, double)>& write)
 {
-    const double givenZ = z;
-    if (!m_dialogs.EditVertex(m_caption, x, y, z, noZ))
+    const double givenX = x, givenY = y, givenZ = z;
+    if (!m_dialogs.EditVertex(m_caption, x, y, z, noZ) || (x == givenX && y == givenY && (noZ || z == givenZ)))
         return;
     write(x, y, noZ ? givenZ : z);
     m_modified = true;
@@ -152,7 +154,7 @@ void ThreeDObjectEditVisitor::EditVertex(double x, double y, double z, bool noZ,
 void ThreeDObjectEditVisitor::EditColour(const Colour& value, const std::function<void(const Colour&)>& write)
 {
     Colour colour = value;
-    if (!m_dialogs.EditColour(m_caption, colour))
+    if (!m_dialogs.EditColour(m_caption, colour) || colour == value)
         return;
     write(colour);
     m_modified = true;

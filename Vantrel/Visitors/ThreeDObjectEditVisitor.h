@@ -2,7 +2,8 @@
 // Edits the field of one row of the field pane. The pane builds it with the clicked row and its
 // label, and hands it to the listed node's Accept. The label says what is edited: a value row
 // opens the editor of its kind (through the dialogs), filled with the node's current value, and
-// on OK writes the value back; a child row asks "Delete Child ?" and on OK removes that child; a
+// on OK writes the value back when it changed (a value given back as it was writes nothing and
+// marks nothing); a child row asks "Delete Child ?" and on OK removes that child; a
 // label the node's kind does not edit shows "This item is not editable". No child of the node
 // is visited.
 //
@@ -12,7 +13,7 @@
 // Values are checked before they reach the node: an index behind a label that the node does not
 // hold fails with an assertion before any dialog opens; counts take 0 to 65535 and vertex
 // indices no negative value; an edited text stops at its length (a text left as it was is
-// written back whole). Rotations are edited in degrees as
+// not written). Rotations are edited in degrees as
 // the rows show them: a transformation keeps degrees, the other kinds hold radians and are
 // converted both ways. Catches nothing: a failing getter or setter leaves Modified as it was.
 #include <cstddef>

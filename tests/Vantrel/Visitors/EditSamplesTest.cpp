@@ -1,8 +1,8 @@
 // Every row that the field pane lists for the nodes of the independent generators' samples goes
 // through the field editor: a row whose label the editor knows for the node's kind opens its
 // dialog under that label (or asks before a delete), any other row is not editable; Cancel
-// changes nothing, and OK with the value the editor was given writes back what the row shows
-// (a rotation converted twice would show up here).
+// changes nothing, and OK with the value the editor was given writes nothing and marks nothing
+// (a rotation converted twice would show up here as a changed row).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -150,7 +150,7 @@ Rows List(ThreeDObject& node)
 }
 
 // Edits every row of every node twice, Cancel then OK with the given value; returns the number
-// of rows that opened an editor.
+// of rows that opened a value editor.
 int EditEveryRow(const std::vector<ThreeDObject*>& nodes)
 {
     int edited = 0;
@@ -193,10 +193,11 @@ int EditEveryRow(const std::vector<ThreeDObject*>& nodes)
                     EXPECT_EQ(asked, "Ask|Delete Child ?");
                 else
                     EXPECT_EQ(asked, "Message|This item is not editable");
-                EXPECT_EQ(visitor.Modified(), ok && !dialogs.asked[0].starts_with("Message|") &&
-                                                  !dialogs.asked[0].starts_with("Ask|"));
+                // The value comes back as it was given (and the child is kept): nothing is
+                // written, nothing marked.
+                EXPECT_FALSE(visitor.Modified());
                 EXPECT_EQ(List(*node), before);
-                if (ok && visitor.Modified())
+                if (ok && expected == "value")
                     ++edited;
             }
         }

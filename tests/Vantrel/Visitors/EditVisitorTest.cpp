@@ -368,11 +368,11 @@ TEST(EditVisitor, NamesAndFileNamesStopAtTheirLength)
                   std::vector<std::string>{"String(" + std::to_string(c.length) + ")|" + c.caption + "|" + before});
         EXPECT_EQ(c.stored(), std::string(std::size_t(c.length), 'n'));
     }
-    // A name the file holds longer than its length is written back whole when left alone.
+    // A name the file holds longer than its length stays whole when left alone.
     {
         auto longName = f.gpl->CreateExtObject(f.gpl->NewId(), "longer_than_8.3do");
         ScriptedDialogs dialogs;
-        EXPECT_TRUE(Edit(*longName, "3DO", dialogs).modified);
+        EXPECT_FALSE(Edit(*longName, "3DO", dialogs).modified);
         EXPECT_EQ(longName->GetObjectName(), "longer_than_8.3do");
         dialogs.text = "longer_than_9.3do";
         Edit(*longName, "3DO", dialogs);
@@ -520,6 +520,38 @@ TEST(EditVisitor, CancelChangesNothing)
         EXPECT_EQ(dialogs.asked.size(), 1u);
         EXPECT_EQ(List(*c.node), before);
     }
+}
+
+// OK with the value as the editor was given it (Enter in a dialog left alone): nothing is
+// written and nothing is marked, whatever the kind of value.
+TEST(EditVisitor, OkWithTheValueAsItWasMarksNothing)
+{
+    GplFile f;
+    N4File n4;
+    auto transformation = f.Transformation();
+    auto handle = f.gpl->CreateHandle("wheel", f.Null());
+    auto numbers = f.gpl->CreateNumberList(f.gpl->NewId(), {4, 5});
+    auto longName = f.gpl->CreateExtObject(f.gpl->NewId(), "longer_than_8.3do");
+    auto vertices = n4.n4->CreateVertices(n4.n4->NewId(), {Vertex(1.0 / 3, 2, 3)}, {Normal(0, 0, 1)},
+                                          {TextureVertex(0.5, 0.5)}, {});
+    FakeTransform transform;
+    const NodeRow cases[] = {
+        {transformation.Get(), "X Translation"}, {transformation.Get(), "Z Rotation"}, {handle.Get(), "Name"},
+        {numbers.Get(), "Count"},                {numbers.Get(), "Number 0"},          {longName.Get(), "3DO"},
+        {vertices.Get(), "Vertex 0"},            {vertices.Get(), "Texture Vertex 0"}, {&transform, "Y Rotation"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.caption);
+        const Rows before = List(*c.node);
+        ScriptedDialogs dialogs;
+        const Result result = Edit(*c.node, c.caption, dialogs);
+        EXPECT_FALSE(result.modified);
+        EXPECT_FALSE(result.nameChanged);
+        EXPECT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_EQ(List(*c.node), before);
+    }
+    EXPECT_EQ(longName->GetObjectName(), "longer_than_8.3do");
 }
 
 TEST(EditVisitor, RowsThatAreNotEditableSaySo)
