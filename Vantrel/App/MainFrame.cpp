@@ -1,5 +1,8 @@
 #include "Vantrel/App/MainFrame.h"
 
+#include <algorithm>
+
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -15,6 +18,12 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, "Vantrel", wxDefaultPosition, wxSize(1000, 750)),
       m_manager(manager), m_memoryReturn(*manager)
 {
+    // The toolkit's sizes are of its own pixels, which a scaled screen makes larger: the work
+    // area is in the same pixels.
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect fitted = FitInto(GetSize(), wxDisplay(display != wxNOT_FOUND ? unsigned(display) : 0u).GetClientArea());
+    if (fitted.GetSize() != GetSize())
+        SetSize(fitted);
     SetMenuBar(CMenuTables::CreateMenuBar(CTemplateTable::MainFrameId, m_mruMenus));
     SetIcon(GetWindowIcon(CTemplateTable::MainFrameId));
     for (wxMenu* menu : m_mruMenus)
@@ -43,6 +52,26 @@ CMainFrame::~CMainFrame()
 {
     for (wxMenu* menu : m_mruMenus)
         m_manager->FileHistoryRemoveMenu(menu);
+}
+
+wxRect CMainFrame::FitInto(const wxSize& size, const wxRect& area)
+{
+    if (area.IsEmpty())
+        return wxRect(wxDefaultPosition, size);
+    const wxSize fitted(std::min(size.GetWidth(), area.GetWidth()), std::min(size.GetHeight(), area.GetHeight()));
+    // Centred in the area, as the window manager would place the window.
+    return wxRect(area.GetLeft() + (area.GetWidth() - fitted.GetWidth()) / 2,
+                  area.GetTop() + (area.GetHeight() - fitted.GetHeight()) / 2, fitted.GetWidth(), fitted.GetHeight());
+}
+
+void CMainFrame::OnInternalIdle()
+{
+    // The toolkit would bring the page inserted last to the front here and attach the menus of
+    // the page in front then, attached or not: a failed check whenever a page is inserted while
+    // another's menus are shown and the new page is not the one in front by then (a window
+    // being made while a message's loop runs, a window refused after its frame was made).
+    m_justInserted = false;
+    wxDocMDIParentFrame::OnInternalIdle();
 }
 
 bool CMainFrame::TryAfter(wxEvent& event)
@@ -85,6 +114,10 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     m_memoryReturn.OnIdle(event);
+    // Keys reach the accelerators (Ctrl+N, which no menu of this window carries) through the
+    // window that has the focus: with no document window, nothing would have it.
+    if (GetActiveChild() == nullptr && wxWindow::FindFocus() == nullptr && GetClientWindow() != nullptr)
+        GetClientWindow()->SetFocus();
     wxStatusBar* status = GetStatusBar();
     if (status == nullptr)
         return;

@@ -4,7 +4,8 @@
 // active (Ctrl+N, Ctrl+O, Ctrl+P, Ctrl+S). It is the last stop of every menu's events (the
 // document windows' menus are shown in it): a menu item whose update-UI no handler answered on
 // the way is disabled. Once documents have closed, its idle turns give their memory back
-// (CMemoryReturn).
+// (CMemoryReturn). It opens at its size of 1000 x 750 where the screen holds that, else at the
+// screen's work area, whatever the screen's scale.
 #include <vector>
 
 #include <wx/docmdi.h>
@@ -16,6 +17,16 @@ class CMainFrame : public wxDocMDIParentFrame
 public:
     explicit CMainFrame(wxDocManager* manager);
     ~CMainFrame() override;
+
+    // The toolkit's own idle turn of the main window, without its bringing of the page inserted
+    // last to the front: the document windows bring themselves to the front once made
+    // (CDocChildFrame), and the menus of the window in front are attached only when they are
+    // not attached yet.
+    void OnInternalIdle() override;
+
+    // The size and place of a window of the given size on a screen of the given work area: no
+    // larger than the area, and inside it.
+    static wxRect FitInto(const wxSize& size, const wxRect& area);
 
 protected:
     bool TryAfter(wxEvent& event) override;

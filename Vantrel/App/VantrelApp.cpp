@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -9,6 +10,7 @@
 #include <wx/config.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 
@@ -20,6 +22,7 @@
 #include "Vantrel/App/AboutDlg.h"
 #include "Vantrel/App/FixedMultiDocTemplate.h"
 #include "Vantrel/App/MainFrame.h"
+#include "Vantrel/App/SettingsFile.h"
 #include "Vantrel/App/StandInDoc.h"
 #include "Vantrel/App/TemplateTable.h"
 #include "Vantrel/App/VantrelDocManager.h"
@@ -163,7 +166,8 @@ bool CVantrelApp::OnInit()
         CReportDlg::Show(wxString::FromUTF8(caption), text);
     });
 
-    wxConfigBase::Set(new wxConfig("Vantrel", "Velmo"));
+    std::string settingsNotice;
+    wxConfigBase::Set(CSettingsFile::Open("Vantrel", "Velmo", CSettingsFile::DefaultPath("Vantrel"), settingsNotice));
     m_manager = new CVantrelDocManager;
     m_manager->FileHistoryLoad(*wxConfigBase::Get());
     for (const CTemplateTable::Entry& entry : CTemplateTable::Entries())
@@ -194,6 +198,8 @@ bool CVantrelApp::OnInit()
     }
     frame->Show(true);
     frame->Update();
+    if (!settingsNotice.empty())
+        frame->CallAfter([settingsNotice] { CCatchPattern::ShowMessage(settingsNotice); });
     return true;
 }
 
@@ -250,7 +256,14 @@ int CVantrelApp::OnExit()
         delete m_manager;
         m_manager = nullptr;
     }
-    delete wxConfigBase::Set(nullptr);
+    {
+        // A file that cannot be written back is said on the error output, not in a box that
+        // would hold the exit.
+        wxLogStderr toError;
+        wxLog* previous = wxLog::SetActiveTarget(&toError);
+        delete wxConfigBase::Set(nullptr);
+        wxLog::SetActiveTarget(previous);
+    }
     return wxApp::OnExit();
 }
 
@@ -263,6 +276,21 @@ bool CVantrelApp::OnExceptionInMainLoop()
 void CVantrelApp::OnUnhandledException()
 {
     CCatchPattern::ShowMessage(CCatchPattern::DescribeCurrentException());
+}
+
+void CVantrelApp::OnAssertFailure(const wxChar* file, int line, const wxChar* function, const wxChar* condition,
+                                  const wxChar* message)
+{
+    const auto text = [](const wxChar* chars) { return chars != nullptr ? wxString(chars).utf8_string() : std::string(); };
+    std::string report = "Vantrel: a check of the toolkit failed: " + text(file) + "(" + std::to_string(line) + ")";
+    if (!text(function).empty())
+        report += " in " + text(function) + "()";
+    if (!text(condition).empty())
+        report += ": \"" + text(condition) + "\"";
+    if (!text(message).empty())
+        report += ": " + text(message);
+    std::fprintf(stderr, "%s\n", report.c_str());
+    std::fflush(stderr);
 }
 
 void CVantrelApp::OnAbout(wxCommandEvent&)

@@ -2,7 +2,8 @@
 // The application: the settings (vendor "Velmo", application "Vantrel"), the recent-file list
 // of 4, the eleven templates, the main window, the command line, and the message loop inside
 // the crash handlers. An exception that escapes a handler shows its text and the program goes
-// on. Commands of its own: About and Strict.
+// on; a failed check of the toolkit's is written to the error output and the program goes on.
+// Commands of its own: About and Strict.
 #include <string>
 
 #include <wx/app.h>
@@ -21,6 +22,10 @@ public:
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
     bool OnExceptionInMainLoop() override;
     void OnUnhandledException() override;
+    // A failed check of the toolkit's is written to the error output, and the program goes on:
+    // no box of the toolkit's ever stops the user.
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* function, const wxChar* condition,
+                         const wxChar* message) override;
 
     CVantrelDocManager* GetDocManager() const { return m_manager; }
     // Opens the file named on the command line, as File Open would; false when it failed (its

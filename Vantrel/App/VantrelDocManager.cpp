@@ -150,7 +150,7 @@ wxDocTemplate* CVantrelDocManager::SelectDocumentPath(wxDocTemplate**, int, wxSt
 wxDocument* CVantrelDocManager::CreateDocument(const wxString& pathIn, long flags)
 {
     if (flags & wxDOC_NEW)
-        return wxDocManager::CreateDocument(pathIn, flags);
+        return CreateEmptyDocument(flags);
 
     wxString path = pathIn;
     wxDocTemplate* chosen = nullptr;
@@ -176,27 +176,68 @@ wxDocument* CVantrelDocManager::CreateDocument(const wxString& pathIn, long flag
         return open;
     }
 
-    auto* document = dynamic_cast<CVantrelDoc*>(docTemplate->CreateDocumentObject());
-    if (document == nullptr)
+    CVantrelDoc* document = MakeDocument(*docTemplate, [&](CVantrelDoc& made) { return made.OnOpenDocument(path); });
+    if (document == nullptr || !Show(*document, path, flags))
         return nullptr;
-    document->SetDocumentTemplate(docTemplate);
-    document->SetDocumentName(docTemplate->GetDocumentName());
-    if (!document->OnOpenDocument(path))
-    {
-        delete document;
-        return nullptr;
-    }
-    AddDocument(document);
-    document->SetCommandProcessor(document->OnCreateCommandProcessor());
-    if (!document->OnCreate(path, flags))
-    {
-        // A view that failed has taken its document with it already.
-        if (GetDocuments().Member(document))
-            document->DeleteAllViews();
-        return nullptr;
-    }
     if (document->AddsToHistory(file))
         AddFileToHistory(path);
     document->Activate();
     return document;
+}
+
+wxDocument* CVantrelDocManager::CreateEmptyDocument(long flags)
+{
+    // The chooser lists the templates that have a File New name.
+    wxDocTemplate* templates[64];
+    int count = 0;
+    for (wxList::compatibility_iterator node = m_templates.GetFirst(); node && count < 64; node = node->GetNext())
+        if (auto* each = static_cast<wxDocTemplate*>(node->GetData()); each->IsVisible())
+            templates[count++] = each;
+    auto* docTemplate = dynamic_cast<CFixedMultiDocTemplate*>(SelectDocumentType(templates, count));
+    if (docTemplate == nullptr)
+        return nullptr;
+    // A kind that is never made empty says so before any window is made for it.
+    CVantrelDoc* document = MakeDocument(*docTemplate, [&](CVantrelDoc& made) {
+        if (made.OnNewDocument())
+            return true;
+        CCatchPattern::ShowMessage(NotEmptyText(docTemplate->GetDescription().utf8_string()));
+        return false;
+    });
+    if (document == nullptr || !Show(*document, wxString(), flags))
+        return nullptr;
+    document->Activate();
+    return document;
+}
+
+std::string CVantrelDocManager::NotEmptyText(const std::string& kind)
+{
+    return "A " + kind + " cannot be made empty: open one with File Open.";
+}
+
+CVantrelDoc* CVantrelDocManager::MakeDocument(CFixedMultiDocTemplate& docTemplate,
+                                              const std::function<bool(CVantrelDoc&)>& fill)
+{
+    auto* document = dynamic_cast<CVantrelDoc*>(docTemplate.CreateDocumentObject());
+    if (document == nullptr)
+        return nullptr;
+    document->SetDocumentTemplate(&docTemplate);
+    document->SetDocumentName(docTemplate.GetDocumentName());
+    if (!fill(*document))
+    {
+        delete document;
+        return nullptr;
+    }
+    return document;
+}
+
+bool CVantrelDocManager::Show(CVantrelDoc& document, const wxString& path, long flags)
+{
+    AddDocument(&document);
+    document.SetCommandProcessor(document.OnCreateCommandProcessor());
+    if (document.OnCreate(path, flags))
+        return true;
+    // A view that failed has taken its document with it already.
+    if (GetDocuments().Member(&document))
+        document.DeleteAllViews();
+    return false;
 }

@@ -76,6 +76,9 @@ bool CDocChildFrame::Build(wxMDIParentFrame* parent, wxDocument* document, int t
     SetAcceleratorTable(CMenuTables::CreateAccelerators(accelerators));
 
     Show(true);
+    // In front of the other document windows (the main window leaves that to each window it
+    // holds, see CMainFrame::OnInternalIdle); its menus are shown on the next idle turn.
+    Activate();
     Layout();
     const std::vector<CVantrelView*> views = m_views;
     for (CVantrelView* view : views)
@@ -102,13 +105,6 @@ void CDocChildFrame::Abandon()
     m_views.clear();
     m_document = nullptr;
     ForgetMenus();
-#if defined(__WXGTK__)
-    // The toolkit's main window brings the page inserted last to the front on its next idle turn
-    // and attaches the menus of the page in front then, which, with this page gone, is one whose
-    // menus are attached already (a failed assertion).
-    if (wxMDIParentFrame* parent = GetMDIParent(); parent != nullptr)
-        parent->m_justInserted = false;
-#endif
     if (GetHandle() != nullptr)
         Destroy();
     else

@@ -20,6 +20,7 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include "ToolkitLoop.h"
 #include "Vantrel/App/FixedMultiDocTemplate.h"
 #include "Vantrel/App/MainFrame.h"
 #include "Vantrel/App/VantrelApp.h"
@@ -343,6 +344,15 @@ protected:
 void FailOnUnexpectedDialogs()
 {
     static UnexpectedDialogs hook;
+}
+
+ProgramToolkitChecks::ProgramToolkitChecks() : m_previous(wxSetAssertHandler(ApplicationAssertHandler()))
+{
+}
+
+ProgramToolkitChecks::~ProgramToolkitChecks()
+{
+    wxSetAssertHandler(m_previous);
 }
 
 RealMessageBoxes::RealMessageBoxes()

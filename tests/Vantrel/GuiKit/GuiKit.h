@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/debug.h>
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
@@ -106,6 +107,18 @@ void FailOnMessages();
 // fails the running test and is cancelled at once instead of waiting for a user. On from the
 // start of the program.
 void FailOnUnexpectedDialogs();
+// A failed check of the toolkit's (an assertion of wxWidgets: our misuse of it) fails the running
+// test (StartToolkit, ToolkitLoop.h). While this object lives, one is answered as the program
+// answers it instead.
+class ProgramToolkitChecks
+{
+public:
+    ProgramToolkitChecks();
+    ~ProgramToolkitChecks();
+
+private:
+    wxAssertHandler_t m_previous;
+};
 // While the object lives, messages go to the real message box (for wxTEST_DIALOG).
 class RealMessageBoxes
 {

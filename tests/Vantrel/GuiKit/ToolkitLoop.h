@@ -99,6 +99,14 @@ inline bool FailOnCriticals()
 }
 } // namespace ToolkitLog
 
+// The toolkit's own handler of a failed check, in place before the tests': it hands the check to
+// the application.
+inline wxAssertHandler_t& ApplicationAssertHandler()
+{
+    static wxAssertHandler_t handler = nullptr;
+    return handler;
+}
+
 // Starts the toolkit with the application object (which it takes over) and the program's name
 // as its only argument; its failed checks and its criticals fail the running test and its log
 // is off. False when the toolkit does not start.
@@ -115,7 +123,7 @@ inline bool StartToolkit(wxApp* app, char* program)
     int appArgc = 1;
     if (!wxEntryStart(appArgc, appArgv))
         return false;
-    wxSetAssertHandler(ReportAssert);
+    ApplicationAssertHandler() = wxSetAssertHandler(ReportAssert);
     wxLog::EnableLogging(false);
     return true;
 }

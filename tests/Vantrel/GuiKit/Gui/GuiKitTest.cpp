@@ -242,3 +242,9 @@ TEST(GuiKit, AToolkitCriticalFailsTheTest)
     // A warning is not a critical.
     log("Gtk", 1 << 4, "%s", "a warning");
 }
+
+// A failed check of wxWidgets' (our misuse of it) fails the running test.
+TEST(GuiKit, AToolkitCheckFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("a probe of the kit"), "a probe of the kit");
+}

@@ -1,0 +1,131 @@
+#include "Vantrel/App/SettingsFile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include "Vantrel/Doc/PathText.h"
+
+namespace
+{
+// Keeps the first message the toolkit logs as an error or a warning while it lives, instead of
+// showing it.
+class FirstComplaint : public wxLog
+{
+public:
+    FirstComplaint() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~FirstComplaint() override { wxLog::SetActiveTarget(m_previous); }
+    std::string Text;
+    bool Complained = false;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
+    {
+        if (level > wxLOG_Warning || Complained)
+            return;
+        Complained = true;
+        // "file '', line 120: '=' expected." -> "line 120: '=' expected": the reader of a copy
+        // in memory knows no file name.
+        Text = message.utf8_string();
+        if (const std::size_t line = Text.find("line "); line != std::string::npos)
+            Text.erase(0, line);
+        while (!Text.empty() && (Text.back() == '.' || Text.back() == '\n'))
+            Text.pop_back();
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+// The settings of the file at path, which is absolute: the toolkit is not asked for its folders.
+wxConfigBase* MakeConfig(const wxString& application, const wxString& vendor, const wxString& path)
+{
+    return new wxFileConfig(application, vendor, path, wxString(), wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
+}
+
+std::string SystemText(int error)
+{
+    return std::strerror(error);
+}
+} // namespace
+
+wxString CSettingsFile::DefaultPath(const wxString& application)
+{
+    return wxFileConfig::GetLocalFileName(application);
+}
+
+std::string CSettingsFile::NoticeText(const std::string& path, const std::string& reason, const std::string& aside)
+{
+    std::string text = "The settings file " + path + " cannot be used: " + reason + ".\n";
+    if (!aside.empty())
+        text += "It has been renamed " + aside + ", and the program starts with its default settings.";
+    else
+        text += "The program starts with its default settings and leaves the file as it is.";
+    return text;
+}
+
+std::string CSettingsFile::Refusal(const wxString& path)
+{
+    const std::string name = CPathText::FromWx(path);
+    struct stat info;
+    if (stat(name.c_str(), &info) != 0)
+        return errno == ENOENT ? std::string() : SystemText(errno);
+    if (!S_ISREG(info.st_mode))
+        return "it is not a file";
+    if (std::uintmax_t(info.st_size) > MaxBytes)
+        return "it is larger than " + std::to_string(MaxBytes) + " bytes";
+    FILE* file = std::fopen(name.c_str(), "rb");
+    if (file == nullptr)
+        return SystemText(errno);
+    std::string bytes(std::size_t(info.st_size), '\0');
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        return "it cannot be read";
+    bytes.resize(read);
+    // Read as the toolkit reads it, with what it would have said kept.
+    FirstComplaint complaint;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    wxFileConfig parsed(stream);
+    if (complaint.Complained)
+        return complaint.Text.empty() ? std::string("it is damaged") : "it is damaged (" + complaint.Text + ")";
+    return std::string();
+}
+
+wxConfigBase* CSettingsFile::Open(const wxString& application, const wxString& vendor, const wxString& path,
+                                  std::string& notice)
+{
+    notice.clear();
+    const std::string reason = Refusal(path);
+    if (reason.empty())
+    {
+        FirstComplaint quiet;
+        return MakeConfig(application, vendor, path);
+    }
+    const std::string name = CPathText::FromWx(path);
+    std::string aside;
+    for (int attempt = 1; attempt <= 100 && aside.empty(); ++attempt)
+    {
+        const std::string candidate = name + ".damaged" + (attempt > 1 ? "-" + std::to_string(attempt) : "");
+        struct stat info;
+        if (lstat(candidate.c_str(), &info) == 0)
+            continue;
+        if (std::rename(name.c_str(), candidate.c_str()) != 0)
+            break;
+        aside = candidate;
+    }
+    notice = NoticeText(name, reason, aside);
+    if (!aside.empty())
+        return MakeConfig(application, vendor, path);
+    // Left where it is: settings of this run only, never written over it.
+    wxMemoryInputStream empty("", 0);
+    return new wxFileConfig(empty);
+}
