@@ -502,3 +502,88 @@ TEST(Dialogs, ServiceEditorsCarryTheirValues)
     EXPECT_EQ(script.messages,
               (std::vector<std::string>{"Delete Child ?", "Delete Child ?", "This item is not editable"}));
 }
+
+// Each value editor opens with the focus on its first field that can change, never the read-only
+// caption, that field's text selected: typing replaces the value, and Enter (OK) at once gives
+// the value back as it was given, to the last bit.
+TEST(Dialogs, TheFirstFieldThatCanChangeHasTheFocusWithItsTextSelected)
+{
+    const double third = 1.0 / 3;
+    const struct
+    {
+        const char* title;
+        int field;
+        std::function<bool(CValueEditDialogs&)> run;
+    } editors[] = {
+        {"Edit Float", CEditFloatDlg::ValueId,
+         [&](CValueEditDialogs& d) {
+             double value = third;
+             const bool ok = d.EditFloat("Scale", value);
+             EXPECT_EQ(value, third);
+             return ok;
+         }},
+        {"Edit Integer", CEditIntDlg::ValueId,
+         [](CValueEditDialogs& d) {
+             int value = 7;
+             const bool ok = d.EditInt("Count", value, 0, 65535);
+             EXPECT_EQ(value, 7);
+             return ok;
+         }},
+        {"Edit String", CEditStringDlg::ValueId,
+         [](CValueEditDialogs& d) {
+             std::string value = "wheel";
+             const bool ok = d.EditString("Name", value, 255);
+             EXPECT_EQ(value, "wheel");
+             return ok;
+         }},
+        {"Edit Boolean", CEditBoolDlg::ValueId,
+         [](CValueEditDialogs& d) {
+             bool value = true;
+             const bool ok = d.EditBool("Use Wind Direction", value);
+             EXPECT_TRUE(value);
+             return ok;
+         }},
+        {"Edit Colour", CEditColourDlg::RedId,
+         [](CValueEditDialogs& d) {
+             const Velmo::Papy::Colour given(0.1f, 0.2f, 0.3f, 1);
+             Velmo::Papy::Colour value = given;
+             const bool ok = d.EditColour("Shade 0", value);
+             EXPECT_TRUE(value == given);
+             return ok;
+         }},
+        {"Edit Vertex", CEditVertexDlg::XId,
+         [&](CValueEditDialogs& d) {
+             double x = third, y = 2 * third, z = 4 * third;
+             const bool ok = d.EditVertex("Vertex 0", x, y, z, false);
+             EXPECT_EQ(x, third);
+             EXPECT_EQ(y, 2 * third);
+             EXPECT_EQ(z, 4 * third);
+             return ok;
+         }},
+    };
+    for (const auto& e : editors)
+    {
+        SCOPED_TRACE(e.title);
+        Script script;
+        int focus = -1;
+        bool selected = false;
+        script.onShow = [&](wxDialog& dialog) {
+            PumpUntil([&] { return FocusId() == e.field; });
+            focus = FocusId();
+            if (auto* text = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(e.field)))
+            {
+                long from = -1, to = -1;
+                text->GetSelection(&from, &to);
+                selected = from == 0 && to == text->GetLastPosition() && to > 0;
+            }
+            else
+                selected = true;
+            Click(dialog, DialogId::Ok);
+        };
+        CValueEditDialogs dialogs(nullptr);
+        EXPECT_TRUE(e.run(dialogs));
+        EXPECT_EQ(focus, e.field);
+        EXPECT_TRUE(selected);
+        EXPECT_TRUE(script.messages.empty());
+    }
+}

@@ -108,7 +108,7 @@ TEST(DialogsRoundTrip, EditingOneCoordinateChangesOnlyItsBytesInTheSavedFile)
         {"Normal 0", CEditVertexDlg::YId, Values[4]},
         {"Texture Vertex 0", CEditVertexDlg::XId, Values[6]},
         {"Specular Highlight Texture Vertex 0", CEditVertexDlg::YId, Values[9]},
-        // OK without a change: not a byte moves.
+        // OK without a change: not a byte moves, and nothing is marked.
         {"Vertex 0", 0, 0.0},
         {"Texture Vertex 0", 0, 0.0},
     };
@@ -124,7 +124,7 @@ TEST(DialogsRoundTrip, EditingOneCoordinateChangesOnlyItsBytesInTheSavedFile)
         script.onShow = TypeAndOk(c.field, text.c_str());
         ThreeDObjectEditVisitor edit(-1, c.label, dialogs);
         list->Accept(edit);
-        ASSERT_TRUE(edit.Modified());
+        ASSERT_EQ(edit.Modified(), c.field != 0);
         const Bytes after = Save(file);
         ASSERT_EQ(after.size(), before.size());
         for (std::size_t i = 0; i < before.size(); ++i)
@@ -192,7 +192,8 @@ TEST(DialogsRoundTrip, ComponentsLeftAloneKeepTheirBits)
         script.onShow = TypeAndOk(c.field, "0.5");
         ThreeDObjectEditVisitor edit(-1, c.label, dialogs);
         c.node->Accept(edit);
-        EXPECT_TRUE(edit.Modified());
+        // Left alone entirely: nothing written, nothing marked.
+        EXPECT_EQ(edit.Modified(), c.field != 0);
         for (std::size_t k = 0; k < before.size(); ++k)
             EXPECT_TRUE(SameBits(c.kept[k](), before[k])) << "value " << k << ": " << c.kept[k]() << " was "
                                                           << before[k];
