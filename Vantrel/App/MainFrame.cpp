@@ -115,8 +115,9 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
     event.Skip();
     m_memoryReturn.OnIdle(event);
     // Keys reach the accelerators (Ctrl+N, which no menu of this window carries) through the
-    // window that has the focus: with no document window, nothing would have it.
-    if (GetActiveChild() == nullptr && wxWindow::FindFocus() == nullptr && GetClientWindow() != nullptr)
+    // window that has the focus: with no document window, nothing of the active main window
+    // would have it.
+    if (IsActive() && GetActiveChild() == nullptr && wxWindow::FindFocus() == nullptr && GetClientWindow() != nullptr)
         GetClientWindow()->SetFocus();
     wxStatusBar* status = GetStatusBar();
     if (status == nullptr)

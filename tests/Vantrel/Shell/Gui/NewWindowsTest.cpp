@@ -166,6 +166,22 @@ std::vector<Kind> Kinds(const VelmoTest::TempFolder& folder)
     return kinds;
 }
 
+// Runs the steps with a window of each kind open and in front, in turn; that window is in front
+// with its menus again after them.
+void WithEachKindInFront(const VelmoTest::TempFolder& folder, const std::function<void()>& steps)
+{
+    for (const Kind& kind : Kinds(folder))
+    {
+        SCOPED_TRACE("open: " + kind.Name);
+        wxDocument* open = kind.Make();
+        ASSERT_NE(open, nullptr);
+        ASSERT_TRUE(InFrontWithItsMenus(open));
+        steps();
+        EXPECT_TRUE(InFrontWithItsMenus(open));
+        CloseAll();
+    }
+}
+
 // A bitmap page of 1024 x 512 pixels of 32 bits, in an N4 track folder, that a bound below its
 // images' bytes refuses.
 std::string BitmapPage(const VelmoTest::TempFolder& folder)
@@ -274,12 +290,7 @@ TEST(NewWindows, ARefusedWindowGoesWithItsMessageAlone)
 {
     VelmoTest::TempFolder folder;
     const std::string page = BitmapPage(folder);
-    for (const Kind& kind : Kinds(folder))
-    {
-        SCOPED_TRACE("open: " + kind.Name);
-        wxDocument* open = kind.Make();
-        ASSERT_NE(open, nullptr);
-        ASSERT_TRUE(InFrontWithItsMenus(open));
+    WithEachKindInFront(folder, [&] {
         const int windows = DocumentWindows();
         const int documents = DocumentCount();
         {
@@ -291,9 +302,7 @@ TEST(NewWindows, ARefusedWindowGoesWithItsMessageAlone)
         }
         EXPECT_TRUE(PumpUntil([&] { return DocumentWindows() == windows; }));
         EXPECT_EQ(DocumentCount(), documents);
-        EXPECT_TRUE(InFrontWithItsMenus(open));
-        CloseAll();
-    }
+    });
 }
 
 namespace
@@ -350,12 +359,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPlainDoc, CVantrelDoc);
 TEST(NewWindows, AWindowOfEachShapeRefusedAfterItsFrameGoes)
 {
     VelmoTest::TempFolder folder;
-    for (const Kind& kind : Kinds(folder))
-    {
-        SCOPED_TRACE("open: " + kind.Name);
-        wxDocument* open = kind.Make();
-        ASSERT_NE(open, nullptr);
-        ASSERT_TRUE(InFrontWithItsMenus(open));
+    WithEachKindInFront(folder, [] {
         const int windows = DocumentWindows();
         for (wxClassInfo* frameClass : {wxCLASSINFO(CDocChildFrame), wxCLASSINFO(CRefusingSplitter)})
             for (const auto& each : g_templates)
@@ -372,9 +376,7 @@ TEST(NewWindows, AWindowOfEachShapeRefusedAfterItsFrameGoes)
                     document->DeleteAllViews();
                 EXPECT_TRUE(PumpUntil([&] { return DocumentWindows() == windows; }));
             }
-        EXPECT_TRUE(InFrontWithItsMenus(open));
-        CloseAll();
-    }
+    });
 }
 
 // The program's own answer to a failed check of the toolkit's: one line on its error output with
