@@ -70,7 +70,9 @@ void CMainFrame::OnInternalIdle()
     // the page in front then, attached or not: a failed check whenever a page is inserted while
     // another's menus are shown and the new page is not the one in front by then (a window
     // being made while a message's loop runs, a window refused after its frame was made).
+#if defined(__WXGTK__)
     m_justInserted = false;
+#endif
     wxDocMDIParentFrame::OnInternalIdle();
 }
 

@@ -5,6 +5,8 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <vector>
+
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
@@ -188,12 +190,14 @@ wxDocument* CVantrelDocManager::CreateDocument(const wxString& pathIn, long flag
 wxDocument* CVantrelDocManager::CreateEmptyDocument(long flags)
 {
     // The chooser lists the templates that have a File New name.
-    wxDocTemplate* templates[64];
-    int count = 0;
-    for (wxList::compatibility_iterator node = m_templates.GetFirst(); node && count < 64; node = node->GetNext())
+    std::vector<wxDocTemplate*> templates;
+    for (wxList::compatibility_iterator node = m_templates.GetFirst(); node; node = node->GetNext())
         if (auto* each = static_cast<wxDocTemplate*>(node->GetData()); each->IsVisible())
-            templates[count++] = each;
-    auto* docTemplate = dynamic_cast<CFixedMultiDocTemplate*>(SelectDocumentType(templates, count));
+            templates.push_back(each);
+    if (templates.empty())
+        return nullptr;
+    auto* docTemplate =
+        dynamic_cast<CFixedMultiDocTemplate*>(SelectDocumentType(templates.data(), int(templates.size())));
     if (docTemplate == nullptr)
         return nullptr;
     // A kind that is never made empty says so before any window is made for it.
