@@ -362,9 +362,24 @@ TEST_F(CrashReport, TemporaryFolderFallsBackWhenUnusable)
 // $TMPDIR names a missing folder: the report is written to /tmp, and the notice names it there.
 TEST_F(CrashReport, MissingTemporaryFolderReportsInTmp)
 {
-    const std::filesystem::path report = "/tmp/VantrelErr.txt";
+    // /tmp is shared: a report of another run may have the usual name already, and is left alone
+    // (this crash's report then has a name of its own there).
+    const auto reportsInTmp = [] {
+        std::vector<std::filesystem::path> reports;
+        for (const auto& entry : std::filesystem::directory_iterator("/tmp"))
+            if (std::regex_match(entry.path().filename().string(), std::regex("VantrelErr(-[0-9]+)*\\.txt")))
+                reports.push_back(entry.path());
+        return reports;
+    };
+    const auto newReport = [&](const std::vector<std::filesystem::path>& before) {
+        for (const std::filesystem::path& report : reportsInTmp())
+            if (std::find(before.begin(), before.end(), report) == before.end())
+                return report;
+        return std::filesystem::path();
+    };
     const std::filesystem::path script = NoticeScript();
     setenv("TMPDIR", (m_folder / "missing").c_str(), 1);
+    std::vector<std::filesystem::path> before = reportsInTmp();
     EXPECT_EXIT(
         {
             AbortHandlerGui::SetNoticeProgram(script.string());
@@ -372,19 +387,29 @@ TEST_F(CrashReport, MissingTemporaryFolderReportsInTmp)
             Fault();
         },
         ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(ReadFile(m_folder / "notice-args"), "--crash-notice /tmp/VantrelErr.txt\n");
-    const std::string text = ReadFile(report);
-    std::filesystem::remove(report);
-    EXPECT_EQ(text.rfind(std::string(g_firstLine) + "Processor exception\n\nException code: 0xC0000005", 0), 0u)
-        << text;
+    // (A death test's child runs the test from its start: it finds no report here.)
+    std::filesystem::path report = newReport(before);
+    if (!report.empty())
+    {
+        EXPECT_EQ(ReadFile(m_folder / "notice-args"), "--crash-notice " + report.string() + "\n");
+        const std::string text = ReadFile(report);
+        std::filesystem::remove(report);
+        EXPECT_EQ(text.rfind(std::string(g_firstLine) + "Processor exception\n\nException code: 0xC0000005", 0), 0u)
+            << text;
+    }
+    else
+        ADD_FAILURE() << "no report in /tmp";
     EXPECT_FALSE(std::filesystem::exists(m_folder / "missing"));
     // Without a notice program the notice on standard error names it.
+    before = reportsInTmp();
     EXPECT_EXIT(
         {
             AbortHandlerScope scope;
             Fault();
         },
-        ::testing::ExitedWithCode(1), "An error log has been written to /tmp/VantrelErr.txt\\.");
+        ::testing::ExitedWithCode(1), ::testing::ContainsRegex("An error log has been written to /tmp/VantrelErr(-[0-9]+)?\\.txt\\."));
+    report = newReport(before);
+    ASSERT_FALSE(report.empty()) << "no report in /tmp";
     EXPECT_EQ(ReadFile(report).rfind(g_firstLine, 0), 0u);
     std::filesystem::remove(report);
 }
