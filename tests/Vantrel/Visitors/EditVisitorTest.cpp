@@ -488,7 +488,9 @@ TEST(EditVisitor, DeleteChildAsksAndRemovesOnlyOnOk)
     EXPECT_EQ(locator->GetObject(0)->GetId(), b->GetId());
 }
 
-TEST(EditVisitor, CancelChangesNothing)
+// Cancel, or OK with the value as the editor was given it (Enter in a dialog left alone, a child
+// kept): nothing is written and nothing is marked, whatever the kind of value.
+TEST(EditVisitor, CancelOrAValueLeftAsItWasChangesNothing)
 {
     GplFile f;
     N4File n4;
@@ -496,61 +498,37 @@ TEST(EditVisitor, CancelChangesNothing)
     auto handle = f.gpl->CreateHandle("wheel", f.Null());
     auto numbers = f.gpl->CreateNumberList(f.gpl->NewId(), {4, 5});
     auto list = f.ListOfThree();
-    auto vertices = n4.n4->CreateVertices(n4.n4->NewId(), {Vertex(1, 2, 3)}, {Normal(0, 0, 1)}, {TextureVertex(0.5, 0.5)},
-                                          {});
-    FakeTransform transform;
-    const NodeRow cases[] = {
-        {transformation.Get(), "X Translation"}, {transformation.Get(), "Z Rotation"}, {handle.Get(), "Name"},
-        {numbers.Get(), "Count"},                {numbers.Get(), "Number 0"},          {list.Get(), "Child 0"},
-        {vertices.Get(), "Vertex 0"},            {vertices.Get(), "Texture Vertex 0"}, {&transform, "Y Rotation"},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.caption);
-        const Rows before = List(*c.node);
-        ScriptedDialogs dialogs;
-        dialogs.ok = false;
-        dialogs.number = 1;
-        dialogs.integer = 1;
-        dialogs.text = "x";
-        dialogs.x = dialogs.y = dialogs.z = 9;
-        const Result result = Edit(*c.node, c.caption, dialogs);
-        EXPECT_FALSE(result.modified);
-        EXPECT_FALSE(result.nameChanged);
-        EXPECT_EQ(dialogs.asked.size(), 1u);
-        EXPECT_EQ(List(*c.node), before);
-    }
-}
-
-// OK with the value as the editor was given it (Enter in a dialog left alone): nothing is
-// written and nothing is marked, whatever the kind of value.
-TEST(EditVisitor, OkWithTheValueAsItWasMarksNothing)
-{
-    GplFile f;
-    N4File n4;
-    auto transformation = f.Transformation();
-    auto handle = f.gpl->CreateHandle("wheel", f.Null());
-    auto numbers = f.gpl->CreateNumberList(f.gpl->NewId(), {4, 5});
     auto longName = f.gpl->CreateExtObject(f.gpl->NewId(), "longer_than_8.3do");
     auto vertices = n4.n4->CreateVertices(n4.n4->NewId(), {Vertex(1.0 / 3, 2, 3)}, {Normal(0, 0, 1)},
                                           {TextureVertex(0.5, 0.5)}, {});
     FakeTransform transform;
     const NodeRow cases[] = {
         {transformation.Get(), "X Translation"}, {transformation.Get(), "Z Rotation"}, {handle.Get(), "Name"},
-        {numbers.Get(), "Count"},                {numbers.Get(), "Number 0"},          {longName.Get(), "3DO"},
-        {vertices.Get(), "Vertex 0"},            {vertices.Get(), "Texture Vertex 0"}, {&transform, "Y Rotation"},
+        {numbers.Get(), "Count"},                {numbers.Get(), "Number 0"},          {list.Get(), "Child 0"},
+        {longName.Get(), "3DO"},                 {vertices.Get(), "Vertex 0"},         {vertices.Get(), "Texture Vertex 0"},
+        {&transform, "Y Rotation"},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.caption);
-        const Rows before = List(*c.node);
-        ScriptedDialogs dialogs;
-        const Result result = Edit(*c.node, c.caption, dialogs);
-        EXPECT_FALSE(result.modified);
-        EXPECT_FALSE(result.nameChanged);
-        EXPECT_EQ(dialogs.asked.size(), 1u);
-        EXPECT_EQ(List(*c.node), before);
-    }
+    for (const bool ok : {false, true})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.caption) + (ok ? " OK" : " Cancel"));
+            const Rows before = List(*c.node);
+            ScriptedDialogs dialogs;
+            dialogs.ok = ok;
+            dialogs.confirm = false;
+            if (!ok)
+            {
+                dialogs.number = 1;
+                dialogs.integer = 1;
+                dialogs.text = "x";
+                dialogs.x = dialogs.y = dialogs.z = 9;
+            }
+            const Result result = Edit(*c.node, c.caption, dialogs);
+            EXPECT_FALSE(result.modified);
+            EXPECT_FALSE(result.nameChanged);
+            EXPECT_EQ(dialogs.asked.size(), 1u);
+            EXPECT_EQ(List(*c.node), before);
+        }
     EXPECT_EQ(longName->GetObjectName(), "longer_than_8.3do");
 }
 
