@@ -20,6 +20,7 @@ void CFieldList::SetRows(std::vector<Row> rows, bool keepPosition)
         DeleteAllItems();
     const long count = long(m_rows.size());
     SetItemCount(count);
+    FitColumn(*this, 0, 100, m_rows.size(), [this](std::size_t row) { return OnGetItemText(long(row), 0); });
     if (top > 0 && count > 0)
     {
         // The page that ended below the old top first, then the top itself: it comes to stand
@@ -51,4 +52,15 @@ wxString CFieldList::OnGetItemText(long item, long column) const
         return wxString();
     const Row& row = m_rows[std::size_t(item)];
     return wxString::FromUTF8(CodePage1252::ToUtf8(column == 0 ? row.Label : row.Value));
+}
+
+void CFieldList::FitColumn(wxListCtrl& list, int column, int least, std::size_t count,
+                           const std::function<wxString(std::size_t)>& text)
+{
+    constexpr std::size_t MeasuredRows = 1000;
+    int widest = least;
+    for (std::size_t row = 0; row < std::min(count, MeasuredRows); ++row)
+        widest = std::max(widest, list.GetTextExtent(text(row)).GetWidth() + list.FromDIP(16));
+    if (list.GetColumnWidth(column) != widest)
+        list.SetColumnWidth(column, widest);
 }

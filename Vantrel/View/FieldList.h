@@ -1,7 +1,8 @@
 #pragma once
-// The two-column list of a field pane: "Field" (100 pixels) and "Value" (500), one row per
-// field, rebuilt whole on every change. The list is virtual: it keeps the rows as the listing
+// The two-column list of a field pane: "Field" (100 pixels, or as wide as the widest label) and
+// "Value" (500), one row per field, rebuilt whole on every change. The list is virtual: it keeps the rows as the listing
 // made them (texts in code page 1252) and converts only the rows it shows.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     // The row's label, as the listing wrote it; empty for a row that is not there.
     std::string GetLabel(int row) const;
     std::string GetValue(int row) const;
+
+    // Widens a column to its widest text (of the first rows: a long list repeats its labels),
+    // never below least pixels.
+    static void FitColumn(wxListCtrl& list, int column, int least, std::size_t count,
+                          const std::function<wxString(std::size_t)>& text);
 
 protected:
     wxString OnGetItemText(long item, long column) const override;

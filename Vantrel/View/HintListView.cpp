@@ -1,6 +1,7 @@
 #include "Vantrel/View/HintListView.h"
 
 #include "Vantrel/Doc/CatchPattern.h"
+#include "Vantrel/View/FieldList.h"
 #include "Vantrel/View/TrkUpdateHint.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CHintListView, CVantrelView);
@@ -33,6 +34,7 @@ void CHintListView::OnUpdate(wxView*, wxObject* hint)
         const long index = m_list->InsertItem(m_list->GetItemCount(), wxString::FromUTF8(row.Field));
         m_list->SetItem(index, 1, wxString::FromUTF8(row.Value));
     }
+    CFieldList::FitColumn(*m_list, 0, 100, rows.size(), [&](std::size_t i) { return wxString::FromUTF8(rows[i].Field); });
     m_list->Thaw();
 }
 

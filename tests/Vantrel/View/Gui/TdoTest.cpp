@@ -138,7 +138,7 @@ TEST_F(Tdo, ThreePanesSideBySide)
     EXPECT_EQ(frame->GetViews()[2], panes.View3D);
     ASSERT_TRUE(PumpUntil([frame] { return frame->HasWidths(); }));
     EXPECT_EQ(frame->GetSplitters()[0]->GetSashPosition(), 192);
-    EXPECT_EQ(frame->GetSplitters()[1]->GetSashPosition(), 192);
+    EXPECT_EQ(frame->GetSplitters()[1]->GetSashPosition(), 400);
     const int treeX = panes.Tree->GetPane()->GetScreenPosition().x;
     const int fieldsX = panes.Fields->GetPane()->GetScreenPosition().x;
     EXPECT_LT(treeX, fieldsX);
