@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """An N4 object whose paths far outnumber its nodes, for the tree pane's bounds:
 
-    tdochain.py PATH [GROUPS]   writes PATH: a chain of GROUPS groups (150 by default, 203 KB),
+    tdochain.py PATH [GROUPS]   writes PATH: a chain of GROUPS groups (150 by default, 206 KB),
                                 each with 316 references to one group of 317 children and the
-                                next group of the chain last
+                                next group of the chain last; the group after the last has the
+                                316 references only. Ids: the first group 1, the shared group 3,
+                                its child 4, the next groups 6, 7, ... (155 the deepest)
 """
 import os
 import sys
@@ -17,7 +19,7 @@ from n4archive import Node  # noqa: E402
 def chain(groups=150):
     wide = Node('Group', name='wide', children=[Node('Empty')] * 317)
     link = None
-    for k in reversed(range(groups)):
+    for k in reversed(range(groups + 1)):
         link = Node('Group', name='link%d' % k, children=[wide] * 316 + ([link] if link else []))
     return link
 

@@ -222,7 +222,7 @@ int main()
         VelmoTest::TempFolder folder;
         const std::string source = VELMO_TEST_SOURCE_DIR;
         Generate("\"" + source + "/Vantrel/View/trkdocs.py\" shared \"" + folder.Path() + "\"");
-        Generate("\"" + source + "/Vantrel/View/tdochain.py\" \"" + folder.Path("chain.3do") + "\" 75");
+        Generate("\"" + source + "/Vantrel/View/tdochain.py\" \"" + folder.Path("chain.3do") + "\" 74");
         Generate("-c \"import sys; sys.path.insert(0, sys.argv[1]); import trkviews; "
                  "open(sys.argv[2], 'wb').write(trkviews.big_replay(drivers=80, laps=255))\" \"" +
                  source + "/Vantrel/Rows\" \"" + folder.Path("big.rpy") + "\"");

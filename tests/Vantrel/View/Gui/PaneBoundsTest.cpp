@@ -59,21 +59,23 @@ TEST(PaneBounds, SharedSegmentTrackMakesWhatIsOpened)
     wxTreeCtrl& control = *tree->GetTree();
     EXPECT_EQ(control.GetCount(), 1u + 3000u);
     EXPECT_EQ(tree->GetNotice(), "");
-    const wxTreeItemId item = tree->FindItem(TrkHint::Part(2999, TrkPart::Surface, 254));
+    // 255 floor sections bound 254 surfaces.
+    const wxTreeItemId item = tree->FindItem(TrkHint::Part(2999, TrkPart::Surface, 253));
     ASSERT_TRUE(item.IsOk());
-    EXPECT_EQ(control.GetItemText(item), "Surface 254");
-    EXPECT_EQ(control.GetCount(), 1u + 3000u + 510u);
+    EXPECT_EQ(control.GetItemText(item), "Surface 253");
+    EXPECT_EQ(control.GetCount(), 1u + 3000u + 509u);
     control.SelectItem(item);
     EXPECT_FALSE(list->GetRows().empty());
     // Codes of no item make nothing.
     EXPECT_FALSE(tree->FindItem(TrkHint::Part(2999, TrkPart::Wall, 0)).IsOk());
     EXPECT_FALSE(tree->FindItem(TrkHint::Segment(3000)).IsOk());
-    EXPECT_EQ(control.GetCount(), 1u + 3000u + 510u);
+    EXPECT_EQ(control.GetCount(), 1u + 3000u + 509u);
     Shot(tree->GetPane(), "shared-segment-tree");
     CloseAll();
 }
 
-// Find of a node far down the chain selects it, and no other node on the way.
+// Find of the deepest group of the chain (id 155, 150 groups down) selects it, and no other node
+// on the way.
 TEST(PaneBounds, FindReachesANodeBelowTheBound)
 {
     VelmoTest::TempFolder folder;
