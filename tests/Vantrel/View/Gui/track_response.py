@@ -19,7 +19,8 @@ screen and program), and a run measures:
 Every wait polls its condition and has a cap; a cap reached is a miss. Prints the figures;
 asserts nothing.
 
-With --track PATH the track opened is PATH (a ".track" path of a folder) instead of the samples.
+With --track PATH the track opened is PATH (a ".track" path of a folder) instead of the samples,
+and its picture is the panes left of the plan showing their rows (the plan may be of one colour).
 
 Usage: track_response.py --program PATH [--runs N] [--shape SEGMENTS CROSS ORDER]... [--track PATH] [--cap S]
 """
@@ -53,7 +54,17 @@ def pictured(screen, canvas):
     return white > 0 and other > 0 and white > other
 
 
-def measure(program_path, path, display, screen, picture_cap):
+def panes_drawn(screen, canvas, main):
+    """Whether the panes left of the plan show their rows: more than two colours there (a plan of
+    one colour counts)."""
+    x, y, width, height = canvas
+    if x - main.x < 50:
+        return False
+    data = screen.pixels(main.x, y, x - main.x, height)
+    return len({bytes(data[i:i + 3]) for i in range(0, len(data) - 3, 4 * 3)}) > 2
+
+
+def measure(program_path, path, display, screen, picture_cap, panes=False):
     folder = tempfile.mkdtemp(prefix="track-response-")
     program = response.Program(program_path, path, display, folder)
     started = time.monotonic()
@@ -76,7 +87,8 @@ def measure(program_path, path, display, screen, picture_cap):
                 return None
             found = max(kids, key=response.Window.area)
             canvas = (run.main.x + found.x, run.main.y + found.y, found.width, found.height)
-            return canvas if pictured(screen, canvas) else None
+            shown = panes_drawn(screen, canvas, run.main) if panes else pictured(screen, canvas)
+            return canvas if shown else None
         canvas = response.wait(plan, picture_cap)
         if canvas is None:
             misses.append("picture: none within %.0f s" % picture_cap)
@@ -153,7 +165,7 @@ def main(argv):
                                   for f in ("picture", "menu", "closed", "quit", "peak") if f in figures),
                         "".join("\n      miss: " + m for m in misses)), flush=True)
             for number in range(1, args.runs + 1 if args.track else 1):
-                figures, misses, _ = measure(args.program, args.track, display, screen, args.cap)
+                figures, misses, _ = measure(args.program, args.track, display, screen, args.cap, True)
                 print("  %s run %d: %s%s" % (
                     args.track, number,
                     "  ".join("%s %.2f" % (f, figures[f]) if f != "peak" else "peak %.0f MB" % figures[f]
