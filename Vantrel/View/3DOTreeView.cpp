@@ -390,6 +390,9 @@ void C3DOTreeView::FindId(int id)
         m_fillOnExpand = true;
         current = next;
     }
+    // The node found shows its children, one level ahead as an opened item does.
+    if (m_tree->GetChildrenCount(current, false) == 0)
+        Fill(current, ThreeDObjectTree::MaxInsertedItems, ThreeDObjectTreeVisitor::ChildLevels);
     m_tree->SelectItem(current);
     m_tree->EnsureVisible(current);
 }
