@@ -4,9 +4,10 @@
 
 #include "Vantrel/Text/CodePage1252.h"
 
-CFieldList::CFieldList(wxWindow* parent)
+CFieldList::CFieldList(wxWindow* parent, Texts texts)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_NO_SORT_HEADER)
+                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_NO_SORT_HEADER),
+      m_texts(texts)
 {
     AppendColumn("Field", wxLIST_FORMAT_LEFT, 100);
     AppendColumn("Value", wxLIST_FORMAT_LEFT, 500);
@@ -51,7 +52,8 @@ wxString CFieldList::OnGetItemText(long item, long column) const
     if (item < 0 || std::size_t(item) >= m_rows.size())
         return wxString();
     const Row& row = m_rows[std::size_t(item)];
-    return wxString::FromUTF8(CodePage1252::ToUtf8(column == 0 ? row.Label : row.Value));
+    const std::string& text = column == 0 ? row.Label : row.Value;
+    return wxString::FromUTF8(m_texts == Texts::Utf8 ? text : CodePage1252::ToUtf8(text));
 }
 
 void CFieldList::FitColumn(wxListCtrl& list, int column, int least, std::size_t count,

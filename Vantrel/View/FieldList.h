@@ -1,7 +1,8 @@
 #pragma once
 // The two-column list of a field pane: "Field" (100 pixels, or as wide as the widest label) and
-// "Value" (500), one row per field, rebuilt whole on every change. The list is virtual: it keeps the rows as the listing
-// made them (texts in code page 1252) and converts only the rows it shows.
+// "Value" (500), one row per field, rebuilt whole on every change. The list is virtual: it keeps
+// the rows as the listing made them (texts in code page 1252, or UTF-8) and converts only the
+// rows it shows.
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,7 +28,14 @@ public:
         std::vector<Row> Rows;
     };
 
-    explicit CFieldList(wxWindow* parent);
+    // Texts in code page 1252 (the 3D-object listings) or in UTF-8 (the track and replay rows).
+    enum class Texts
+    {
+        CodePage1252,
+        Utf8,
+    };
+
+    explicit CFieldList(wxWindow* parent, Texts texts = Texts::CodePage1252);
 
     // Shows these rows in place of the ones shown: from the first row, or, for a new listing of
     // what was shown (after an edit), from the row that was at the top.
@@ -47,5 +55,6 @@ protected:
     wxString OnGetItemText(long item, long column) const override;
 
 private:
+    Texts m_texts;
     std::vector<Row> m_rows;
 };
