@@ -90,26 +90,19 @@ void Track(const std::string& path)
         TrkListRows::Add(*track, TrkHint::Whole, rows);
         return Count(rows.size(), "rows");
     });
-    Step("track list: the rows of every segment in turn", [&] {
+    // The list's rows of each item in turn, as selecting each would make them.
+    const auto rowsOf = [&](const std::vector<TrkTreeItem>& items) {
         std::size_t count = 0;
-        for (const TrkTreeItem& item : segments)
+        for (const TrkTreeItem& item : items)
         {
             std::vector<TrkRow> rows;
             TrkListRows::Add(*track, item.Hint, rows);
             count += rows.size();
         }
         return Count(count, "rows");
-    });
-    Step("track list: the rows of every part of one segment in turn", [&] {
-        std::size_t count = 0;
-        for (const TrkTreeItem& item : parts)
-        {
-            std::vector<TrkRow> rows;
-            TrkListRows::Add(*track, item.Hint, rows);
-            count += rows.size();
-        }
-        return Count(count, "rows");
-    });
+    };
+    Step("track list: the rows of every segment in turn", [&] { return rowsOf(segments); });
+    Step("track list: the rows of every part of one segment in turn", [&] { return rowsOf(parts); });
 }
 
 void Replay(const std::string& path)
