@@ -89,7 +89,9 @@ bool ThreeDObjectTreeVisitor::EnterItem(const ThreeDObject& node, const std::str
     }
     const bool children = m_tree.ItemHasChildren(item);
     m_stack.push_back(Level{item, children, children ? m_tree.GetFirstChildItem(item) : TreeItem(), false, false});
-    m_stack.back().walked = m_stack.size() < m_levels;
+    // Past the bound the children of an item that has none would all be refused: they are not
+    // walked, so that what the walk does past its bound is bounded by the items there are.
+    m_stack.back().walked = m_stack.size() < m_levels && !(m_spent && !children);
     // Children not walked yet: the item opens, and a walk from it fills it.
     if (!m_stack.back().walked && !children)
         m_tree.SetItemOpens(item, true);

@@ -17,7 +17,9 @@
 // walk from it fills it; an item whose children were walked and found none is unmarked.
 //
 // One walk inserts at most a given number of items: past it the walk goes on reusing what
-// exists but adds nothing, and removes nothing either (see IsBudgetSpent). Files whose nodes
+// exists but adds nothing, and removes nothing either (see IsBudgetSpent); it does not descend
+// below an item that has no children then, so its work past the bound is bounded by the items
+// the tree holds, not by the paths of the file. Files whose nodes
 // share subtrees can have far more paths than nodes; the bound keeps one walk from growing the
 // tree without end. Built for one walk; catches nothing.
 #include <cstddef>
