@@ -1,6 +1,6 @@
 #pragma once
-// The bar of notices above an OpenGL pane: the pane's own lines about how it drew, one a line,
-// and a cross that closes the bar. It never takes the focus and no key reaches it: the menus,
+// The bar of notices above an OpenGL pane, or a tree pane (CNoticePane): the pane's own lines
+// about how it drew or what it left out, one a line, and a cross that closes the bar. It never takes the focus and no key reaches it: the menus,
 // the accelerators and the pane's keys go on as if it were not there. Hidden while it has no
 // lines; the pane's window lays out again when it shows or hides.
 #include <functional>

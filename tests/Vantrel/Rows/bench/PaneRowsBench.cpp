@@ -1,5 +1,5 @@
 // The rows the panes make, headless, on the largest files of their kind that about 100 KB can
-// make, with the time, the rows made and the peak memory of each step:
+// make, with the time, the rows made and the process's peak resident memory during each step:
 //   - the track window's tree and list on the shared-segment track (trkdocs.py shared: one
 //     segment of 255 cross and 255 floor sections named 32,767 times, 133 KB): the tree's first
 //     level, the parts of one segment, and the list's rows of the root, of every segment and of
@@ -41,7 +41,8 @@ using namespace Velmo;
 
 namespace
 {
-// Runs the step once and prints its time, what it made and the peak memory it took.
+// Runs the step once and prints its time, what it made and the process's peak resident memory
+// while it ran.
 void Step(const char* what, const std::function<std::string()>& step)
 {
     TestSupport::PeakMegabytesSinceLastCall();
