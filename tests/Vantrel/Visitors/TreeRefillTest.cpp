@@ -198,6 +198,36 @@ TEST(TreeRefill, OneWalkInsertsNoMoreThanItsBound)
         EXPECT_EQ(ChildIds(tree, item), std::vector<int>(10, triangle->GetId()));
 }
 
+// Past its bound a walk goes no further down than the items there are: opening a list of 300
+// lists of the same 300 triangles with room for 1,000 items visits about those, not the 90,000
+// paths below.
+TEST(TreeRefill, AWalkPastItsBoundVisitsWhatTheTreeHolds)
+{
+    class CountingFill : public ThreeDObjectTreeVisitor
+    {
+    public:
+        using ThreeDObjectTreeVisitor::ThreeDObjectTreeVisitor;
+        void Visit(ThreeDObject& node) override
+        {
+            ++Visits;
+            ThreeDObjectTreeVisitor::Visit(node);
+        }
+        std::size_t Visits = 0;
+    };
+    GPLTdoFile file;
+    NodePointer triangle = Triangle(file);
+    NodePointer inner = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(300, triangle));
+    NodePointer top = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(300, inner));
+    file.CreateRoot(GPLTdoFile::RootId, {top});
+    FakeTree tree;
+    Walk(tree, tree.GetRootItem(), *file.GetRoot());
+    const TreeItem topItem = tree.Children(tree.Children(tree.GetRootItem()).at(0)).at(0);
+    CountingFill fill(tree, topItem, 1000);
+    top->Accept(fill);
+    EXPECT_EQ(fill.GetInsertedCount(), 1000u);
+    EXPECT_LT(fill.Visits, 1000u + 300u);
+}
+
 // The first walk leaves the inner lists without their items but opening; a walk of the children
 // only (Find's) gives a list its triangles and nothing below.
 TEST(TreeRefill, ItemsLeftWithoutChildrenOpen)
