@@ -395,6 +395,17 @@ void C3DOTreeView::FindId(int id)
         Fill(current, ThreeDObjectTree::MaxInsertedItems, ThreeDObjectTreeVisitor::ChildLevels);
     m_tree->SelectItem(current);
     m_tree->EnsureVisible(current);
+#ifdef wxHAS_GENERIC_TREECTRL
+    // The generic control scrolls an item into view up and down only: a deep item's label is
+    // brought into view across as well.
+    wxRect rect;
+    int unitX = 0, unitY = 0, startX = 0, startY = 0;
+    m_tree->GetScrollPixelsPerUnit(&unitX, &unitY);
+    m_tree->GetViewStart(&startX, &startY);
+    const int width = m_tree->GetClientSize().GetWidth();
+    if (unitX > 0 && m_tree->GetBoundingRect(current, rect, true) && (rect.GetLeft() < 0 || rect.GetRight() > width))
+        m_tree->Scroll(std::max(0, startX + (rect.GetLeft() - width / 4) / unitX), -1);
+#endif
 }
 
 wxTreeItemId C3DOTreeView::FindChild(const wxTreeItemId& parent, int id) const
