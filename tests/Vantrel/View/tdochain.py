@@ -6,6 +6,8 @@
                                 next group of the chain last; the group after the last has the
                                 316 references only. Ids: the first group 1, the shared group 3,
                                 its child 4, the next groups 6, 7, ... (155 the deepest)
+    tdochain.py --wide PATH N   writes PATH: a group of N references to one empty node and a last
+                                child, a group of none (its id 5)
 """
 import os
 import sys
@@ -24,7 +26,15 @@ def chain(groups=150):
     return link
 
 
+def wide(count):
+    return Node('Group', name='wide', children=[Node('Empty')] * count + [Node('Group', name='last', children=[])])
+
+
 def main(argv):
+    if len(argv) == 4 and argv[1] == '--wide':
+        with open(argv[2], 'wb') as f:
+            f.write(n4archive.archive_bytes(wide(int(argv[3]))))
+        return 0
     if len(argv) not in (2, 3):
         sys.stderr.write(__doc__)
         return 2

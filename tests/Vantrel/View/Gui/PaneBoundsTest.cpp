@@ -96,6 +96,23 @@ TEST(PaneBounds, FindReachesANodeBelowTheBound)
     CloseAll();
 }
 
+// A node past the items one filling inserts (the last of 200,001 children) cannot be shown: Find
+// says why and selects nothing else.
+TEST(PaneBounds, FindSaysWhyItCannotReachANode)
+{
+    VelmoTest::TempFolder folder;
+    const std::string path = folder.Path("wide.3do");
+    ASSERT_TRUE(TdoTest::Run(Python() + "\"" VELMO_TEST_SOURCE_DIR "/Vantrel/View/tdochain.py\" --wide \"" + path + "\" 200000"));
+    Panes panes(Open(path));
+    ASSERT_TRUE(panes.IsOk());
+    EXPECT_EQ(panes.Tree->GetNotice(), C3DOTreeView::CutText);
+    Messages messages;
+    FindThroughDialog(5);
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{C3DOTreeView::UnreachableText(5)});
+    EXPECT_EQ(panes.Tree->GetSelectedId(), -1);
+    CloseAll();
+}
+
 // Opening the first chain group fills its children's children up to the bound: the notice says
 // so, the children left without theirs keep an expander, and opening the group again fills what
 // was left out.
