@@ -7,24 +7,67 @@
 #include "Vantrel/Rows/TrkText.h"
 #include "Vantrel/Text/CodePage1252.h"
 
-void RpyTreeRows::Build(const Velmo::Papy::RpyFile* replay, TrkTreeItem& root)
+namespace
 {
-    root = TrkTreeItem{"root", RpyHint::Whole, {}};
+int Drivers(const Velmo::Papy::RpyFile& replay)
+{
+    return std::clamp(replay.GetDriverCount(), 0, RpyHint::MaxDrivers);
+}
+
+int Tables(const Velmo::Papy::RpyFile& replay)
+{
+    return std::clamp(replay.GetLapTableCount(), 0, RpyHint::MaxLapTables);
+}
+
+// A negative count (no such table for the driver) gives no laps.
+int Laps(const Velmo::Papy::RpyFile& replay, int table, int d)
+{
+    return std::clamp(replay.GetLapCount(table, d), 0, RpyHint::MaxLaps);
+}
+} // namespace
+
+TrkTreeItem RpyTreeRows::Root(const Velmo::Papy::RpyFile* replay)
+{
+    return TrkTreeItem{"root", RpyHint::Whole, replay != nullptr && Drivers(*replay) > 0, {}};
+}
+
+void RpyTreeRows::AddChildren(const Velmo::Papy::RpyFile* replay, int hint, std::vector<TrkTreeItem>& items)
+{
     if (replay == nullptr)
         return;
-    const int drivers = std::min(replay->GetDriverCount(), RpyHint::MaxDrivers);
-    const int tables = std::min(replay->GetLapTableCount(), RpyHint::MaxLapTables);
-    root.Children.reserve(std::size_t(std::max(drivers, 0)));
-    for (int d = 0; d < drivers; ++d)
+    const int drivers = Drivers(*replay);
+    const int tables = Tables(*replay);
+    const RpyHint::Selection selection = RpyHint::Decode(hint);
+    if (selection.What == RpyHint::Kind::Whole)
     {
-        TrkTreeItem& driver = root.Add(CodePage1252::ToUtf8(replay->GetDriverName(d)), RpyHint::Driver(d));
-        for (int i = 0; i < tables; ++i)
+        items.reserve(items.size() + std::size_t(drivers));
+        for (int d = 0; d < drivers; ++d)
         {
-            // A negative count (no such table for the driver) gives no laps.
-            const int laps = std::min(replay->GetLapCount(i, d), RpyHint::MaxLaps);
-            const std::string prefix = "Lap " + TrkText::Integer(i) + ":";
-            for (int g = 0; g < laps; ++g)
-                driver.Add(prefix + TrkText::Integer(g), RpyHint::Lap(d, i, g));
+            bool laps = false;
+            for (int i = 0; i < tables && !laps; ++i)
+                laps = Laps(*replay, i, d) > 0;
+            items.push_back(TrkTreeItem{CodePage1252::ToUtf8(replay->GetDriverName(d)), RpyHint::Driver(d), laps, {}});
         }
+        return;
     }
+    const int d = selection.Driver;
+    if (selection.What != RpyHint::Kind::Driver || d < 0 || d >= drivers)
+        return;
+    for (int i = 0; i < tables; ++i)
+    {
+        const int laps = Laps(*replay, i, d);
+        const std::string prefix = "Lap " + TrkText::Integer(i) + ":";
+        for (int g = 0; g < laps; ++g)
+            items.push_back(TrkTreeItem{prefix + TrkText::Integer(g), RpyHint::Lap(d, i, g), false, {}});
+    }
+}
+
+int RpyTreeRows::Parent(int hint)
+{
+    const RpyHint::Selection selection = RpyHint::Decode(hint);
+    if (selection.What == RpyHint::Kind::Driver)
+        return RpyHint::Whole;
+    if (selection.What == RpyHint::Kind::Lap)
+        return RpyHint::Driver(selection.Driver);
+    return 0;
 }

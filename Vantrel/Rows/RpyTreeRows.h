@@ -1,7 +1,10 @@
 #pragma once
-// The items of the replay tree: "root" for the whole replay, an item per driver (its name) and
-// under each a "Lap i:g" item per lap g of each lap table i, each with its hint code (RpyHint).
-// Texts are UTF-8 (the names stored in the replay are read as code page 1252).
+// The items of the replay tree, one level at a time: "root" for the whole replay, under it an
+// item per driver (its name), under each driver a "Lap i:g" item per lap g of each lap table i,
+// each with its hint code (RpyHint). The pane asks for the children of an item when the user
+// opens it. Texts are UTF-8 (the names stored in the replay are read as code page 1252).
+#include <vector>
+
 #include "Vantrel/Rows/TrkTreeItem.h"
 
 namespace Velmo::Papy
@@ -12,8 +15,14 @@ class RpyFile;
 class RpyTreeRows
 {
 public:
-    // Makes root the tree of the replay; without a replay only "root". Drivers, lap tables and
-    // laps past the 255 that codes can name are left out. What the replay throws propagates;
-    // the items added before stay in root.
-    static void Build(const Velmo::Papy::RpyFile* replay, TrkTreeItem& root);
+    typedef Velmo::Papy::RpyFile Model;
+
+    // "root", which opens when the replay has drivers; without a replay it has none.
+    static TrkTreeItem Root(const Velmo::Papy::RpyFile* replay);
+    // Appends the children of the item of a code: the drivers under root, the laps under a
+    // driver; nothing for any other code. Drivers, lap tables and laps past the 255 that codes
+    // can name are left out. What the replay throws propagates; the items appended before stay.
+    static void AddChildren(const Velmo::Papy::RpyFile* replay, int hint, std::vector<TrkTreeItem>& items);
+    // The code of the item above the item of a code; 0 for root and for a code of no item.
+    static int Parent(int hint);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // One item of the track or replay tree as plain data: its text, the hint code that selecting it
-// broadcasts, and its children in order. The tree pane copies it into its control.
+// broadcasts, whether it has children to show (the pane makes them when the item is opened) and,
+// where a caller gathers them, its children in order. The tree pane copies it into its control.
 #include <string>
 #include <vector>
 
@@ -8,12 +9,14 @@ struct TrkTreeItem
 {
     std::string Text;
     int Hint = 0;
+    // The item opens: the rows' builder gives children for its code.
+    bool Opens = false;
     std::vector<TrkTreeItem> Children;
 
     // Appends a child and returns it.
-    TrkTreeItem& Add(std::string text, int hint)
+    TrkTreeItem& Add(std::string text, int hint, bool opens = false)
     {
-        Children.push_back(TrkTreeItem{std::move(text), hint, {}});
+        Children.push_back(TrkTreeItem{std::move(text), hint, opens, {}});
         return Children.back();
     }
     // This item and all below it.

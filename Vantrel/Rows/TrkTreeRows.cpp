@@ -11,36 +11,64 @@ const char* const TrkTreeRows::CutText = "The first 32,767 segments are listed."
 
 namespace
 {
-void AddParts(TrkTreeItem& parent, int s, TrkPart kind, const char* label, int count)
+void AddParts(std::vector<TrkTreeItem>& items, int s, TrkPart kind, const char* label, int count)
 {
     count = std::min(count, TrkHint::MaxParts);
     for (int p = 0; p < count; ++p)
-        parent.Add(label + TrkText::Integer(p), TrkHint::Part(s, kind, p));
+        items.push_back(TrkTreeItem{label + TrkText::Integer(p), TrkHint::Part(s, kind, p), false, {}});
+}
+
+int Clamp(int count)
+{
+    return std::clamp(count, 0, TrkHint::MaxParts);
 }
 } // namespace
 
-void TrkTreeRows::Build(const Velmo::Papy::Track* track, TrkTreeItem& root)
+TrkTreeItem TrkTreeRows::Root(const Velmo::Papy::Track* track)
 {
-    root = TrkTreeItem{"root", TrkHint::Whole, {}};
+    return TrkTreeItem{"root", TrkHint::Whole, track != nullptr && track->GetSegmentCount() > 0, {}};
+}
+
+void TrkTreeRows::AddChildren(const Velmo::Papy::Track* track, int hint, std::vector<TrkTreeItem>& items)
+{
     if (track == nullptr)
         return;
     const int segments = track->GetSegmentCount();
-    const int count = std::min(segments, TrkHint::MaxSegments);
-    const bool cut = segments > TrkHint::MaxSegments;
-    root.Children.reserve(std::size_t(std::max(count, 0)) + (cut ? 1 : 0));
-    for (int s = 0; s < count; ++s)
+    if (hint == TrkHint::Whole)
     {
-        auto segment = track->GetSegment(s);
-        TrkTreeItem& item = root.Add("Segment " + TrkText::Integer(s), TrkHint::Segment(s));
-        const int traces = segment->GetXSectionCount();
-        const int surfaces = segment->GetFSectionCount();
-        const int walls = segment->GetWSectionCount();
-        item.Children.reserve(std::size_t(std::clamp(traces, 0, TrkHint::MaxParts) + std::clamp(surfaces, 0, TrkHint::MaxParts) +
-                                          std::clamp(walls, 0, TrkHint::MaxParts)));
-        AddParts(item, s, TrkPart::Trace, "Trace ", traces);
-        AddParts(item, s, TrkPart::Surface, "Surface ", surfaces);
-        AddParts(item, s, TrkPart::Wall, "Wall ", walls);
+        const int count = std::clamp(segments, 0, TrkHint::MaxSegments);
+        items.reserve(items.size() + std::size_t(count));
+        for (int s = 0; s < count; ++s)
+        {
+            auto segment = track->GetSegment(s);
+            const bool parts = segment->GetXSectionCount() > 0 || segment->GetFSectionCount() > 0 ||
+                               segment->GetWSectionCount() > 0;
+            items.push_back(TrkTreeItem{"Segment " + TrkText::Integer(s), TrkHint::Segment(s), parts, {}});
+        }
+        return;
     }
-    if (cut)
-        root.Add(CutText, 0);
+    const int s = TrkHint::SegmentOf(hint);
+    if (hint <= 0 || s < 0 || s >= std::min(segments, TrkHint::MaxSegments) || hint != TrkHint::Segment(s))
+        return;
+    auto segment = track->GetSegment(s);
+    const int traces = segment->GetXSectionCount();
+    const int surfaces = segment->GetFSectionCount();
+    const int walls = segment->GetWSectionCount();
+    items.reserve(items.size() + std::size_t(Clamp(traces) + Clamp(surfaces) + Clamp(walls)));
+    AddParts(items, s, TrkPart::Trace, "Trace ", traces);
+    AddParts(items, s, TrkPart::Surface, "Surface ", surfaces);
+    AddParts(items, s, TrkPart::Wall, "Wall ", walls);
+}
+
+int TrkTreeRows::Parent(int hint)
+{
+    const int s = TrkHint::SegmentOf(hint);
+    if (hint <= 0 || s < 0)
+        return 0;
+    return TrkHint::PartOf(hint) >= 0 ? TrkHint::Segment(s) : TrkHint::Whole;
+}
+
+std::string TrkTreeRows::Notice(const Velmo::Papy::Track* track)
+{
+    return track != nullptr && track->GetSegmentCount() > TrkHint::MaxSegments ? CutText : std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The window of a 3D-object document: the node tree, the field list and the 3D view side by
-// side, each 192 pixels wide to start with (the 3D view takes what is left).
+// The window of a 3D-object document: the node tree (192 pixels wide to start with), the field
+// list (wide enough for its labels and the start of its values) and the 3D view side by side
+// (the 3D view takes what is left).
 #include "Vantrel/Frame/SplitterFrame.h"
 
 class C3DOSplitterFrame : public CSplitterFrame
@@ -9,6 +10,7 @@ public:
     C3DOSplitterFrame();
 
     static constexpr int PaneWidth = 192;
+    static constexpr int FieldPaneWidth = 400;
 
     wxDECLARE_DYNAMIC_CLASS(C3DOSplitterFrame);
 };

@@ -16,6 +16,8 @@
 #include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Frame/MenuTables.h"
 #include "Vantrel/Text/CodePage1252.h"
+#include "Vantrel/View/NoticeBar.h"
+#include "Vantrel/View/NoticePane.h"
 #include "Vantrel/Visitors/ThreeDObjectFindIdVisitor.h"
 #include "Vantrel/Visitors/ThreeDObjectTreeExpandAll.h"
 #include "Vantrel/Visitors/ThreeDObjectTreeVisitor.h"
@@ -34,6 +36,8 @@ public:
 
 // The menu that holds the tree's popups.
 constexpr int PopupMenuId = 146;
+
+static_assert(ThreeDObjectTree::MaxInsertedItems == 100000, "CutText names the bound");
 
 C3DOTreeView::PopupPresenter& Presenter()
 {
@@ -59,14 +63,24 @@ C3DOTreeView::PopupPresenter C3DOTreeView::SetPopupPresenter(PopupPresenter pres
     return previous;
 }
 
+const char* const C3DOTreeView::CutText =
+    "Opening an item stopped at 100,000 new items: an item left without its children fills when it is opened.";
+
+std::string C3DOTreeView::UnreachableText(int id)
+{
+    return "Node " + std::to_string(id) + " cannot be shown: an item above it has more children than the tree can hold.";
+}
+
 C3DOTreeView::C3DOTreeView() : m_fillAllowance(ThreeDObjectTree::MaxInsertedItems)
 {
 }
 
 wxWindow* C3DOTreeView::CreatePane(wxWindow* parent)
 {
-    m_tree = new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    m_pane = new CNoticePane(parent);
+    m_tree = new wxTreeCtrl(m_pane, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE);
+    m_pane->SetControl(m_tree);
     m_tree->AddRoot(wxString());
     // Bound with this view as the handler, so that the bindings go with the view when the
     // window outlives it.
@@ -78,7 +92,7 @@ wxWindow* C3DOTreeView::CreatePane(wxWindow* parent)
     m_tree->Bind(wxEVT_RIGHT_DOWN, &C3DOTreeView::OnRightDown, this);
     BindCommandRange(*this, ID_INSERT_FIRST, ID_INSERT_LAST, [this](wxCommandEvent& event) { OnInsert(event.GetId()); });
     BindCommand(*this, ID_FIND, [this](wxCommandEvent&) { OnFind(); });
-    return m_tree;
+    return m_pane;
 }
 
 C3DODoc* C3DOTreeView::GetTdoDocument() const
@@ -100,6 +114,7 @@ void C3DOTreeView::OnInitialUpdate()
         ForgetSiblings();
         ThreeDObjectTreeVisitor fill(*this, GetRootItem());
         root->Accept(fill);
+        NoteCut(fill);
     });
 }
 
@@ -131,30 +146,48 @@ void C3DOTreeView::OnSelChanged(wxTreeEvent& event)
 void C3DOTreeView::OnItemExpanded(wxTreeEvent& event)
 {
     const wxTreeItemId item = event.GetItem();
+    if (!item.IsOk() || !m_fillOnExpand)
+        return;
+    m_lastFilled = Fill(item, m_fillAllowance, ThreeDObjectTreeVisitor::MaxLevels);
+}
+
+std::size_t C3DOTreeView::Fill(const wxTreeItemId& item, std::size_t allowance, std::size_t levels)
+{
     C3DODoc* document = GetTdoDocument();
-    if (!item.IsOk() || document == nullptr || document->GetFile().Get() == nullptr)
-        return;
     const int id = GetNodeId(item);
-    if (id == -1)
-        return;
+    if (document == nullptr || document->GetFile().Get() == nullptr || id == -1)
+        return 0;
     wxBusyCursor wait;
+    std::size_t filled = 0;
     CCatchPattern::Run([&] {
         C3DODoc::File file = document->GetFile();
         Velmo::Papy::TdoFile::Node node = file->GetSubObject(id);
         ForgetSiblings();
-        ThreeDObjectTreeVisitor fill(*this, Item(item), m_fillAllowance);
-        m_lastFilled = 0;
+        ThreeDObjectTreeVisitor fill(*this, Item(item), allowance, levels);
         try
         {
             node->Accept(fill);
         }
         catch (...)
         {
-            m_lastFilled = fill.GetInsertedCount();
+            filled = fill.GetInsertedCount();
             throw;
         }
-        m_lastFilled = fill.GetInsertedCount();
+        filled = fill.GetInsertedCount();
+        NoteCut(fill);
     });
+    return filled;
+}
+
+void C3DOTreeView::NoteCut(const ThreeDObjectTreeVisitor& fill)
+{
+    if (fill.IsBudgetSpent() && m_pane != nullptr)
+        m_pane->GetBar()->SetLines({CutText});
+}
+
+wxString C3DOTreeView::GetNotice() const
+{
+    return m_pane != nullptr ? m_pane->GetBar()->GetText() : wxString();
 }
 
 void C3DOTreeView::OnTreeKey(wxKeyEvent& event)
@@ -296,6 +329,7 @@ void C3DOTreeView::OnUpdate(wxView*, wxObject* hint)
         ForgetSiblings();
         ThreeDObjectTreeVisitor fill(*this, Item(selected));
         node->Accept(fill);
+        NoteCut(fill);
     });
     m_tree->Refresh(false);
 }
@@ -315,10 +349,12 @@ void C3DOTreeView::FindId(int id)
     if (m_tree == nullptr || document == nullptr || document->GetFile().Get() == nullptr)
         return;
     wxBusyCursor wait;
+    std::deque<int> path;
+    wxTreeItemId current;
     CCatchPattern::Run([&] {
         C3DODoc::File file = document->GetFile();
         // Nothing selected: the search starts at the root.
-        wxTreeItemId current = m_tree->GetSelection();
+        current = m_tree->GetSelection();
         if (!current.IsOk() || GetNodeId(current) == -1)
         {
             wxTreeItemIdValue cookie;
@@ -329,20 +365,47 @@ void C3DOTreeView::FindId(int id)
         Velmo::Papy::TdoFile::Node start = file->GetSubObject(GetNodeId(current));
         ThreeDObjectFindIdVisitor find(id);
         start->Accept(find);
-        if (!find.IsFound())
-            return;
-        const std::deque<int>& path = find.GetPath();
-        for (std::size_t i = 1; i < path.size(); ++i)
-        {
-            m_tree->Expand(current);
-            const wxTreeItemId next = FindChild(current, path[i]);
-            if (!next.IsOk())
-                return;
-            m_tree->SelectItem(next);
-            current = next;
-        }
-        m_tree->EnsureVisible(current);
+        path = find.GetPath();
     });
+    if (path.size() < 2)
+        return;
+    // Down the path, each item given the children it lacks (its children only: the way down
+    // costs the children of the nodes on it, not what lies below them) and opened; only the node
+    // found is selected.
+    for (std::size_t i = 1; i < path.size(); ++i)
+    {
+        wxTreeItemId next = FindChild(current, path[i]);
+        if (!next.IsOk())
+        {
+            Fill(current, ThreeDObjectTree::MaxInsertedItems, ThreeDObjectTreeVisitor::ChildLevels);
+            next = FindChild(current, path[i]);
+        }
+        if (!next.IsOk())
+        {
+            CCatchPattern::ShowMessage(UnreachableText(id));
+            return;
+        }
+        m_fillOnExpand = false;
+        m_tree->Expand(current);
+        m_fillOnExpand = true;
+        current = next;
+    }
+    // The node found shows its children, one level ahead as an opened item does.
+    if (m_tree->GetChildrenCount(current, false) == 0)
+        Fill(current, ThreeDObjectTree::MaxInsertedItems, ThreeDObjectTreeVisitor::ChildLevels);
+    m_tree->SelectItem(current);
+    m_tree->EnsureVisible(current);
+#ifdef wxHAS_GENERIC_TREECTRL
+    // The generic control scrolls an item into view up and down only: a deep item's label is
+    // brought into view across as well.
+    wxRect rect;
+    int unitX = 0, unitY = 0, startX = 0, startY = 0;
+    m_tree->GetScrollPixelsPerUnit(&unitX, &unitY);
+    m_tree->GetViewStart(&startX, &startY);
+    const int width = m_tree->GetClientSize().GetWidth();
+    if (unitX > 0 && m_tree->GetBoundingRect(current, rect, true) && (rect.GetLeft() < 0 || rect.GetRight() > width))
+        m_tree->Scroll(std::max(0, startX + (rect.GetLeft() - width / 4) / unitX), -1);
+#endif
 }
 
 wxTreeItemId C3DOTreeView::FindChild(const wxTreeItemId& parent, int id) const
@@ -430,4 +493,9 @@ TreeItem C3DOTreeView::GetNextSiblingItem(TreeItem item) const
 bool C3DOTreeView::ItemHasChildren(TreeItem item) const
 {
     return m_tree->GetChildrenCount(ItemOf(item), false) > 0;
+}
+
+void C3DOTreeView::SetItemOpens(TreeItem item, bool opens)
+{
+    m_tree->SetItemHasChildren(ItemOf(item), opens);
 }

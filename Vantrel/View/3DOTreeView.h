@@ -12,17 +12,22 @@
 // - The insert commands make a child of the right-clicked node, set the modified flag and tell
 //   every pane (this one too), which refills the selected item.
 // - Find (F3) asks for an id and selects the first node of that id below the selected node (the
-//   root's when nothing is selected), expanding each item on the way.
+//   root's when nothing is selected), expanding each item on the way and giving it the children
+//   it lacks; only the node found is selected. A node the tree cannot hold an item for (below a
+//   node of more children than one filling inserts) is not selected: a message says why.
 // - A hint without this pane as sender (an insert, an edit) refills the selected item and, when
 //   a handle was renamed, shows the new name. The items of children that are still there are
 //   kept, so the branches the user opened below the item stay open.
 // - * (the keypad's, or the character) opens the selected item and everything below it, up to a
 //   bound on the items it adds (see ThreeDObjectTreeExpandAll); one expansion of an item adds at
-//   most ThreeDObjectTreeVisitor's bound.
+//   most ThreeDObjectTreeVisitor's bound. An item whose children the bound left out keeps its
+//   expander, and the notice bar above the tree says that the filling stopped (CutText).
 //
 // What fails (a node id that the file does not hold, a kind that the game cannot make) is shown
 // in a message box, and the tree stays as it was.
+#include <deque>
 #include <functional>
+#include <string>
 
 #include <wx/treectrl.h>
 
@@ -32,6 +37,8 @@
 #include "Vantrel/Visitors/ThreeDObjectTreeEditVisitor.h"
 
 class C3DODoc;
+class CNoticePane;
+class ThreeDObjectTreeVisitor;
 class wxMenu;
 
 class C3DOTreeView : public CVantrelView, public ThreeDObjectTree
@@ -42,6 +49,11 @@ public:
     typedef std::function<int(wxWindow& window, wxMenu& menu, const wxPoint& point)> PopupPresenter;
     // Replaces the presenter (an empty one restores the toolkit's popup); returns the previous.
     static PopupPresenter SetPopupPresenter(PopupPresenter presenter);
+
+    // The notice of a filling that stopped at its bound.
+    static const char* const CutText;
+    // The message of a Find whose node has no item the tree can hold.
+    static std::string UnreachableText(int id);
 
     C3DOTreeView();
 
@@ -61,6 +73,8 @@ public:
     void FindId(int id);
     // What * does: opens the item and the items below it; false when it stopped at its bound.
     bool ExpandAll(const wxTreeItemId& item);
+    // What the notice bar shows (empty when it is hidden).
+    wxString GetNotice() const;
 
     // The tree as the filling visitor sees it.
     TreeItem GetRootItem() const override;
@@ -72,11 +86,17 @@ public:
     TreeItem GetFirstChildItem(TreeItem item) const override;
     TreeItem GetNextSiblingItem(TreeItem item) const override;
     bool ItemHasChildren(TreeItem item) const override;
+    void SetItemOpens(TreeItem item, bool opens) override;
 
 private:
     C3DODoc* GetTdoDocument() const;
     void OnSelChanged(wxTreeEvent& event);
     void OnItemExpanded(wxTreeEvent& event);
+    // Walks the item's node into the tree from the item, inserting at most allowance items down
+    // to levels (ThreeDObjectTreeVisitor); the items inserted.
+    std::size_t Fill(const wxTreeItemId& item, std::size_t allowance, std::size_t levels);
+    // A filling that stopped at its bound is told in the notice bar.
+    void NoteCut(const ThreeDObjectTreeVisitor& fill);
     void OnTreeKey(wxKeyEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnInsert(int commandId);
@@ -86,7 +106,10 @@ private:
     // The item among an item's children whose node has the id; an invalid item when none has.
     wxTreeItemId FindChild(const wxTreeItemId& parent, int id) const;
 
+    CNoticePane* m_pane = nullptr;
     wxTreeCtrl* m_tree = nullptr;
+    // Opening an item fills it (Find opens items it has filled itself).
+    bool m_fillOnExpand = true;
     // The hint this pane sends.
     C3DOHint m_hint;
     // The node whose item was last right-clicked.

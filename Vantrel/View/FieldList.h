@@ -1,7 +1,9 @@
 #pragma once
-// The two-column list of a field pane: "Field" (100 pixels) and "Value" (500), one row per
-// field, rebuilt whole on every change. The list is virtual: it keeps the rows as the listing
-// made them (texts in code page 1252) and converts only the rows it shows.
+// The two-column list of a field pane: "Field" (100 pixels, or as wide as the widest label) and
+// "Value" (500), one row per field, rebuilt whole on every change. The list is virtual: it keeps
+// the rows as the listing made them (texts in code page 1252, or UTF-8) and converts only the
+// rows it shows.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,14 @@ public:
         std::vector<Row> Rows;
     };
 
-    explicit CFieldList(wxWindow* parent);
+    // Texts in code page 1252 (the 3D-object listings) or in UTF-8 (the track and replay rows).
+    enum class Texts
+    {
+        CodePage1252,
+        Utf8,
+    };
+
+    explicit CFieldList(wxWindow* parent, Texts texts = Texts::CodePage1252);
 
     // Shows these rows in place of the ones shown: from the first row, or, for a new listing of
     // what was shown (after an edit), from the row that was at the top.
@@ -37,9 +46,15 @@ public:
     std::string GetLabel(int row) const;
     std::string GetValue(int row) const;
 
+    // Widens a column to its widest text (of the first rows: a long list repeats its labels),
+    // never below least pixels.
+    static void FitColumn(wxListCtrl& list, int column, int least, std::size_t count,
+                          const std::function<wxString(std::size_t)>& text);
+
 protected:
     wxString OnGetItemText(long item, long column) const override;
 
 private:
+    Texts m_texts;
     std::vector<Row> m_rows;
 };

@@ -1,16 +1,14 @@
 #include "Vantrel/View/HintListView.h"
 
 #include "Vantrel/Doc/CatchPattern.h"
+#include "Vantrel/View/FieldList.h"
 #include "Vantrel/View/TrkUpdateHint.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CHintListView, CVantrelView);
 
 wxWindow* CHintListView::CreatePane(wxWindow* parent)
 {
-    m_list = new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                            wxLC_REPORT | wxLC_NO_SORT_HEADER | wxBORDER_NONE);
-    m_list->AppendColumn("Field", wxLIST_FORMAT_LEFT, 100);
-    m_list->AppendColumn("Value", wxLIST_FORMAT_LEFT, 500);
+    m_list = new CFieldList(parent, CFieldList::Texts::Utf8);
     return m_list;
 }
 
@@ -26,20 +24,17 @@ void CHintListView::OnUpdate(wxView*, wxObject* hint)
     });
     if (!changes)
         return;
-    m_list->Freeze();
-    m_list->DeleteAllItems();
-    for (const TrkRow& row : rows)
-    {
-        const long index = m_list->InsertItem(m_list->GetItemCount(), wxString::FromUTF8(row.Field));
-        m_list->SetItem(index, 1, wxString::FromUTF8(row.Value));
-    }
-    m_list->Thaw();
+    std::vector<CFieldList::Row> shown;
+    shown.reserve(rows.size());
+    for (TrkRow& row : rows)
+        shown.push_back({std::move(row.Field), std::move(row.Value)});
+    m_list->SetRows(std::move(shown));
 }
 
 std::vector<TrkRow> CHintListView::GetRows() const
 {
     std::vector<TrkRow> rows;
-    for (long i = 0; i < m_list->GetItemCount(); ++i)
-        rows.push_back({m_list->GetItemText(i, 0).utf8_string(), m_list->GetItemText(i, 1).utf8_string()});
+    for (int i = 0; i < m_list->GetRowCount(); ++i)
+        rows.push_back({m_list->GetLabel(i), m_list->GetValue(i)});
     return rows;
 }

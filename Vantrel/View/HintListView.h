@@ -1,11 +1,14 @@
 #pragma once
-// The list pane of the track and replay documents: the "Field" (width 100) and "Value" (width
-// 500) rows of the part that a code names, rebuilt from scratch on every code the tree sends.
+// The list pane of the track and replay documents: the "Field" (width 100, or the widest label's)
+// and "Value" (width 500) rows of the part that a code names, rebuilt from scratch on every code
+// the tree sends. The list is virtual (CFieldList): only the rows shown are given to the control.
 // The rows come from a subclass (plain rows, apart from the control). What the model throws is
 // shown once; the rows made before stay.
 #include <vector>
 
 #include <wx/listctrl.h>
+
+#include "Vantrel/View/FieldList.h"
 
 #include "Vantrel/Frame/VantrelView.h"
 #include "Vantrel/Rows/TrkRow.h"
@@ -16,8 +19,8 @@ public:
     wxWindow* CreatePane(wxWindow* parent) override;
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
 
-    wxListCtrl* GetList() const { return m_list; }
-    // The rows shown, as the control holds them (UTF-8).
+    CFieldList* GetList() const { return m_list; }
+    // The rows shown (UTF-8).
     std::vector<TrkRow> GetRows() const;
 
 protected:
@@ -27,7 +30,7 @@ protected:
     virtual void AddRows(int code, std::vector<TrkRow>& rows) = 0;
 
 private:
-    wxListCtrl* m_list = nullptr;
+    CFieldList* m_list = nullptr;
 
     wxDECLARE_ABSTRACT_CLASS(CHintListView);
 };

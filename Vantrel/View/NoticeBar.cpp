@@ -56,7 +56,25 @@ CNoticeBar::CNoticeBar(wxWindow* parent, std::function<void()> onClose)
     sizer->Add(m_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(6));
     sizer->Add(m_close, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(6));
     SetSizer(sizer);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        // After the size is settled: the lines' height may change the pane's layout.
+        CallAfter([this] { Wrap(); });
+    });
     Hide();
+}
+
+void CNoticeBar::Wrap()
+{
+    const int width = GetClientSize().GetWidth() - m_close->GetSize().GetWidth() - FromDIP(24);
+    if (width <= 0 || width == m_wrapWidth)
+        return;
+    m_wrapWidth = width;
+    const int height = m_text->GetBestSize().GetHeight();
+    m_text->SetLabelText(m_shown);
+    m_text->Wrap(width);
+    if (m_text->GetBestSize().GetHeight() != height)
+        GetParent()->Layout();
 }
 
 bool CNoticeBar::SetLines(const std::vector<std::string>& lines)
@@ -70,6 +88,7 @@ bool CNoticeBar::SetLines(const std::vector<std::string>& lines)
     {
         m_shown = shown;
         m_text->SetLabelText(shown);
+        m_wrapWidth = 0;
     }
     const bool show = !lines.empty();
     if (show == IsShown() && !changed)
@@ -77,6 +96,7 @@ bool CNoticeBar::SetLines(const std::vector<std::string>& lines)
     Show(show);
     // The bar's height may change with its lines: the pane lays out again.
     GetParent()->Layout();
+    Wrap();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The bar of notices above an OpenGL pane: the pane's own lines about how it drew, one a line,
-// and a cross that closes the bar. It never takes the focus and no key reaches it: the menus,
+// The bar of notices above an OpenGL pane, or a tree pane (CNoticePane): the pane's own lines
+// about how it drew or what it left out, one a line, and a cross that closes the bar. It never takes the focus and no key reaches it: the menus,
 // the accelerators and the pane's keys go on as if it were not there. Hidden while it has no
-// lines; the pane's window lays out again when it shows or hides.
+// lines; the pane's window lays out again when it shows or hides. Lines wider than the bar wrap.
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,7 +29,12 @@ public:
     bool AcceptsFocusFromKeyboard() const override { return false; }
 
 private:
+    // Wraps the lines to the bar's width (once per width), laying the pane out again when their
+    // height changed.
+    void Wrap();
+
     wxStaticText* m_text = nullptr;
+    int m_wrapWidth = 0;
     wxWindow* m_close = nullptr;
     wxString m_shown;
     std::function<void()> m_onClose;

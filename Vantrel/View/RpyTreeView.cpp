@@ -5,9 +5,26 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRpyTreeView, CHintTreeView);
 
-void CRpyTreeView::Build(TrkTreeItem& root)
+namespace
 {
-    const auto* document = dynamic_cast<CRpyDoc*>(GetDocument());
-    const CRpyDoc::ReplayPointer replay = document != nullptr ? document->GetReplay() : CRpyDoc::ReplayPointer();
-    RpyTreeRows::Build(replay.Get(), root);
+CRpyDoc::ReplayPointer ReplayOf(wxDocument* document)
+{
+    const auto* replay = dynamic_cast<CRpyDoc*>(document);
+    return replay != nullptr ? replay->GetReplay() : CRpyDoc::ReplayPointer();
+}
+} // namespace
+
+TrkTreeItem CRpyTreeView::Root()
+{
+    return RpyTreeRows::Root(ReplayOf(GetDocument()).Get());
+}
+
+void CRpyTreeView::AddChildren(int code, std::vector<TrkTreeItem>& items)
+{
+    RpyTreeRows::AddChildren(ReplayOf(GetDocument()).Get(), code, items);
+}
+
+int CRpyTreeView::ParentCode(int code) const
+{
+    return RpyTreeRows::Parent(code);
 }

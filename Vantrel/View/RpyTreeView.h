@@ -6,7 +6,9 @@
 class CRpyTreeView : public CHintTreeView
 {
 protected:
-    void Build(TrkTreeItem& root) override;
+    TrkTreeItem Root() override;
+    void AddChildren(int code, std::vector<TrkTreeItem>& items) override;
+    int ParentCode(int code) const override;
 
     wxDECLARE_DYNAMIC_CLASS(CRpyTreeView);
 };

@@ -5,9 +5,31 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTrkTreeView, CHintTreeView);
 
-void CTrkTreeView::Build(TrkTreeItem& root)
+namespace
 {
-    const auto* document = dynamic_cast<CTrkDoc*>(GetDocument());
-    const CTrkDoc::TrackPointer track = document != nullptr ? document->GetTrack() : CTrkDoc::TrackPointer();
-    TrkTreeRows::Build(track.Get(), root);
+CTrkDoc::TrackPointer TrackOf(wxDocument* document)
+{
+    const auto* track = dynamic_cast<CTrkDoc*>(document);
+    return track != nullptr ? track->GetTrack() : CTrkDoc::TrackPointer();
+}
+} // namespace
+
+TrkTreeItem CTrkTreeView::Root()
+{
+    return TrkTreeRows::Root(TrackOf(GetDocument()).Get());
+}
+
+void CTrkTreeView::AddChildren(int code, std::vector<TrkTreeItem>& items)
+{
+    TrkTreeRows::AddChildren(TrackOf(GetDocument()).Get(), code, items);
+}
+
+int CTrkTreeView::ParentCode(int code) const
+{
+    return TrkTreeRows::Parent(code);
+}
+
+std::string CTrkTreeView::Notice()
+{
+    return TrkTreeRows::Notice(TrackOf(GetDocument()).Get());
 }

@@ -9,14 +9,15 @@
 
 using namespace Velmo::Papy;
 
-ThreeDObjectTreeVisitor::ThreeDObjectTreeVisitor(ThreeDObjectTree& tree, TreeItem start, std::size_t maxInserted)
-    : m_tree(tree), m_maxInserted(maxInserted)
+ThreeDObjectTreeVisitor::ThreeDObjectTreeVisitor(ThreeDObjectTree& tree, TreeItem start, std::size_t maxInserted,
+                                                 std::size_t levels)
+    : m_tree(tree), m_maxInserted(maxInserted), m_levels(levels)
 {
     // The start item's own level is walked for the start item alone: its siblings stay.
     if (start == tree.GetRootItem())
-        m_stack.push_back(Level{start, false, TreeItem(), false});
+        m_stack.push_back(Level{start, false, TreeItem(), false, false});
     else
-        m_stack.push_back(Level{tree.GetParentItem(start), true, start, false});
+        m_stack.push_back(Level{tree.GetParentItem(start), true, start, false, false});
 }
 
 std::string ThreeDObjectTreeVisitor::GetLabel(const ThreeDObject& node)
@@ -45,10 +46,14 @@ TreeItem ThreeDObjectTreeVisitor::Match(Level& level, int id)
     return TreeItem();
 }
 
-TreeItem ThreeDObjectTreeVisitor::Insert(const Level& level, TreeItem before, const std::string& text, int id)
+TreeItem ThreeDObjectTreeVisitor::Insert(Level& level, TreeItem before, const std::string& text, int id)
 {
     if (m_inserted >= m_maxInserted)
     {
+        // The parent opens: a walk from it inserts what is left out here.
+        if (!level.cut && !(level.parent == m_tree.GetRootItem()))
+            m_tree.SetItemOpens(level.parent, true);
+        level.cut = true;
         m_spent = true;
         return TreeItem();
     }
@@ -79,14 +84,17 @@ bool ThreeDObjectTreeVisitor::EnterItem(const ThreeDObject& node, const std::str
     const TreeItem item = InsertOrReuse(node, text);
     if (!item.IsOk())
     {
-        m_stack.push_back(Level{item, false, TreeItem(), false});
+        m_stack.push_back(Level{item, false, TreeItem(), false, false});
         return false;
     }
-    if (m_tree.ItemHasChildren(item))
-        m_stack.push_back(Level{item, true, m_tree.GetFirstChildItem(item), false});
-    else
-        m_stack.push_back(Level{item, false, TreeItem(), false});
-    m_stack.back().walked = m_stack.size() < MaxLevels;
+    const bool children = m_tree.ItemHasChildren(item);
+    m_stack.push_back(Level{item, children, children ? m_tree.GetFirstChildItem(item) : TreeItem(), false, false});
+    // Past the bound the children of an item that has none would all be refused: they are not
+    // walked, so that what the walk does past its bound is bounded by the items there are.
+    m_stack.back().walked = m_stack.size() < m_levels && !(m_spent && !children);
+    // Children not walked yet: the item opens, and a walk from it fills it.
+    if (!m_stack.back().walked && !children)
+        m_tree.SetItemOpens(item, true);
     return m_stack.back().walked;
 }
 
@@ -108,6 +116,9 @@ void ThreeDObjectTreeVisitor::Leave(ThreeDObject&)
             level.next = m_tree.GetNextSiblingItem(gone);
             m_tree.DeleteItem(gone);
         }
+    // Walked whole and found without children: the item no longer opens.
+    if (level.walked && !level.cut && level.parent.IsOk() && !m_tree.ItemHasChildren(level.parent))
+        m_tree.SetItemOpens(level.parent, false);
     m_stack.pop_back();
 }
 

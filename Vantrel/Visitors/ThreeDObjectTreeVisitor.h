@@ -12,8 +12,14 @@
 // with everything the user opened below them. So a walk after an edit changes only what the
 // edit changed.
 //
+// An item whose children the walk does not insert (a level below the walk's last, or past the
+// bound below) is marked as one that opens (SetItemOpens), so that the user can open it and a
+// walk from it fills it; an item whose children were walked and found none is unmarked.
+//
 // One walk inserts at most a given number of items: past it the walk goes on reusing what
-// exists but adds nothing, and removes nothing either (see IsBudgetSpent). Files whose nodes
+// exists but adds nothing, and removes nothing either (see IsBudgetSpent); it does not descend
+// below an item that has no children then, so its work past the bound is bounded by the items
+// the tree holds, not by the paths of the file. Files whose nodes
 // share subtrees can have far more paths than nodes; the bound keeps one walk from growing the
 // tree without end. Built for one walk; catches nothing.
 #include <cstddef>
@@ -26,12 +32,16 @@
 class ThreeDObjectTreeVisitor : public Velmo::Papy::ThreeDObjectVisitor
 {
 public:
+    // Levels of items below the start item's parent that one walk reaches: the start item, its
+    // children and its grandchildren.
+    static constexpr std::size_t MaxLevels = 4;
+    // The levels of a walk that inserts the start item's children only.
+    static constexpr std::size_t ChildLevels = 3;
+
     // The walk must begin at the start item's own node (or at the root node for the root item).
     ThreeDObjectTreeVisitor(ThreeDObjectTree& tree, TreeItem start,
-                            std::size_t maxInserted = ThreeDObjectTree::MaxInsertedItems);
-
-    // Levels of items below the start item's parent that one walk reaches.
-    static constexpr std::size_t MaxLevels = 4;
+                            std::size_t maxInserted = ThreeDObjectTree::MaxInsertedItems,
+                            std::size_t levels = MaxLevels);
     // The siblings after a level's next item that are searched for a child's item before the
     // child gets a new one.
     static constexpr std::size_t MaxLookAhead = 256;
@@ -64,6 +74,8 @@ private:
         // The node's children are walked: items left unmatched at the end are no longer
         // children and go.
         bool walked;
+        // The bound left out some of the level's items.
+        bool cut;
     };
 
     // The item of the node on the top level, found among the existing items or inserted; no
@@ -72,13 +84,14 @@ private:
     // The existing item of the level that shows the node, removing the items before it that
     // show nodes no longer there; no item when none is near.
     TreeItem Match(Level& level, int id);
-    TreeItem Insert(const Level& level, TreeItem before, const std::string& text, int id);
+    TreeItem Insert(Level& level, TreeItem before, const std::string& text, int id);
     // The item of a node with children; whether its children are to be walked.
     bool EnterItem(const Velmo::Papy::ThreeDObject& node, const std::string& text);
 
     ThreeDObjectTree& m_tree;
     std::deque<Level> m_stack;
     std::size_t m_maxInserted;
+    std::size_t m_levels;
     std::size_t m_inserted = 0;
     bool m_spent = false;
 };

@@ -13,6 +13,7 @@
 #include "Vantrel/Rows/RpyHint.h"
 #include "Vantrel/Rows/RpyListRows.h"
 #include "Vantrel/Rows/RpyTreeRows.h"
+#include "WholeTree.h"
 
 using namespace VelmoTest;
 using Velmo::Papy::RpyFile;
@@ -47,7 +48,7 @@ TEST_P(RpyRowsSamples, TreeAndRowsAsTheGeneratorHasThem)
     auto replay = LoadReplay(path);
 
     TrkTreeItem root;
-    RpyTreeRows::Build(replay.get(), root);
+    WholeTree<RpyTreeRows>(replay.get(), root);
     CheckTreeAndRows(
         root, path, [&](int hint) { return RpyListRows::Changes(replay.get(), hint); },
         [&](int hint) { return Rows(*replay, hint); });
@@ -60,7 +61,7 @@ TEST(RpyRows, EdgesOfTheGeneratedReplays)
 {
     auto laps = LoadReplay(TrkViewsPath("laps.rpy"));
     TrkTreeItem root;
-    RpyTreeRows::Build(laps.get(), root);
+    WholeTree<RpyTreeRows>(laps.get(), root);
     // Driver 0, table 0, lap 12.
     const TrkTreeItem* lap = Find(root, "Lap 0:12");
     ASSERT_NE(lap, nullptr);
@@ -152,7 +153,7 @@ TEST(RpyRows, CodesStopAtTheirLimits)
         replay.Tables = c.tables;
         replay.Laps = c.laps;
         TrkTreeItem root;
-        RpyTreeRows::Build(&replay, root);
+        WholeTree<RpyTreeRows>(&replay, root);
         ASSERT_EQ(root.Children.size(), c.items);
         const TrkTreeItem& last = root.Children.back();
         EXPECT_EQ(RpyHint::Decode(last.Hint).Driver, int(c.items) - 1);
@@ -179,7 +180,7 @@ TEST(RpyRows, DescriptionAndUnknownValues)
                                                      {"Unknown", "-5"},
                                                      {"Unknown", "2147483647"}}));
     TrkTreeItem root;
-    RpyTreeRows::Build(nullptr, root);
+    WholeTree<RpyTreeRows>(nullptr, root);
     EXPECT_EQ(root.Text, "root");
     EXPECT_TRUE(root.Children.empty());
 }

@@ -18,6 +18,7 @@
 #include "Vantrel/Rows/TrkListRows.h"
 #include "Vantrel/Text/CodePage1252.h"
 #include "Vantrel/Rows/TrkTreeRows.h"
+#include "WholeTree.h"
 
 using namespace VelmoTest;
 using namespace Velmo;
@@ -36,7 +37,7 @@ template <class Model, class Tree, class List>
 void ExpectViews(const Model& model, const std::string& sample, bool cp1252)
 {
     TrkTreeItem root;
-    Tree::Build(&model, root);
+    WholeTree<Tree>(&model, root);
     std::vector<const TrkTreeItem*> items;
     std::vector<int> depths;
     std::function<void(const TrkTreeItem&, int)> flatten = [&](const TrkTreeItem& item, int depth) {
@@ -94,7 +95,7 @@ TEST(TrkFolderRows, PtfTrackFromTheFoldersDat)
     Factory("n4/tracks/Sebring")->GetFacet<Papy::MakeTrack>()->Make(track, "", "", false);
     ASSERT_TRUE(track);
     TrkTreeItem root;
-    TrkTreeRows::Build(track.Get(), root);
+    WholeTree<TrkTreeRows>(track.Get(), root);
     ASSERT_EQ(root.Children.size(), 2u);
     std::vector<TrkRow> rows;
     TrkListRows::Add(*track, TrkHint::Segment(1), rows);

@@ -11,6 +11,7 @@
 #include "TrkFakes.h"
 #include "TrkViewsSamples.h"
 #include "Util/Exception.h"
+#include "WholeTree.h"
 #include "Vantrel/Rows/TrkHint.h"
 #include "Vantrel/Rows/TrkListRows.h"
 #include "Vantrel/Text/CodePage1252.h"
@@ -51,7 +52,7 @@ TEST_P(TrkRowsSamples, TreeAndRowsAsTheGeneratorHasThem)
     auto track = LoadTrack(path);
 
     TrkTreeItem root;
-    TrkTreeRows::Build(track.Get(), root);
+    WholeTree<TrkTreeRows>(track.Get(), root);
     CheckTreeAndRows(
         root, path, [&](int hint) { return TrkListRows::Changes(track.Get(), hint); },
         [&](int hint) { return Rows(*track, hint); });
@@ -86,7 +87,7 @@ TEST(TrkRows, CodeOfSegmentFiveListsSegmentFive)
     EXPECT_EQ(TrkHint::Segment(5), 0x00060000);
     EXPECT_EQ(TrkHint::SegmentOf(0x00060000), 5);
     TrkTreeItem root;
-    TrkTreeRows::Build(track.Get(), root);
+    WholeTree<TrkTreeRows>(track.Get(), root);
     EXPECT_EQ(root.Children[5].Text, "Segment 5");
     EXPECT_EQ(root.Children[5].Hint, 0x00060000);
     std::map<int, std::vector<TrkRow>> expected;
@@ -104,7 +105,7 @@ TEST(TrkRows, SegmentsFrom256OnListTheirOwnRows)
     const std::string path = TrkViewsPath("ring-300.trk");
     auto track = LoadTrack(path);
     TrkTreeItem root;
-    TrkTreeRows::Build(track.Get(), root);
+    WholeTree<TrkTreeRows>(track.Get(), root);
     ASSERT_EQ(root.Children.size(), 300u);
     std::map<int, std::vector<TrkRow>> expected;
     for (const ExpectedLine& line : ReadExpected(path + ".rows", false))
@@ -132,7 +133,7 @@ TEST(TrkRows, PtfTrackOfTheN4Generator)
     // radius 10 about (0, 10); one floor node (no strip), two walls and one cross section each.
     auto track = LoadPtfTrack(N4SamplePath("variants.ptf"));
     TrkTreeItem root;
-    TrkTreeRows::Build(track.Get(), root);
+    WholeTree<TrkTreeRows>(track.Get(), root);
     ASSERT_EQ(root.Children.size(), 2u);
     std::vector<std::string> texts;
     for (const TrkTreeItem& item : root.Children[1].Children)
@@ -184,7 +185,7 @@ TEST(TrkRows, HintsThatLeaveTheListOrNameNothing)
         EXPECT_TRUE(Rows(*track, hint).empty()) << std::hex << hint;
     }
     TrkTreeItem root;
-    TrkTreeRows::Build(nullptr, root);
+    WholeTree<TrkTreeRows>(nullptr, root);
     EXPECT_EQ(root.Text, "root");
     EXPECT_EQ(root.Hint, -1);
     EXPECT_TRUE(root.Children.empty());
@@ -226,9 +227,9 @@ TEST(TrkRows, CodesStopAtTheirLimits)
         segment.Traces = segment.Surfaces = segment.Walls = c.parts;
         track.Count = c.segments;
         TrkTreeItem root;
-        TrkTreeRows::Build(&track, root);
-        // A tree cut short ends with a row that says so (TreeCutShortSaysSo).
-        ASSERT_EQ(root.Children.size(), c.items + (c.segments > 32767 ? 1 : 0));
+        WholeTree<TrkTreeRows>(&track, root);
+        // A tree cut short says so in its notice (TreeCutShortSaysSo).
+        ASSERT_EQ(root.Children.size(), c.items);
         if (c.items == 0)
             continue;
         const TrkTreeItem& last = root.Children[c.items - 1];
@@ -262,8 +263,7 @@ public:
 } // namespace
 
 // A track of more segments than codes can name: the tree lists the first 32,767 (Segment 0 to
-// Segment 32766) and says so in a last row that names nothing; a track that fits has no such
-// row.
+// Segment 32766) and its notice says so; a track that fits has no notice.
 TEST(TrkRows, TreeCutShortSaysSo)
 {
     const struct
@@ -271,37 +271,66 @@ TEST(TrkRows, TreeCutShortSaysSo)
         int segments;
         std::string last;
         std::size_t rows;
+        std::string notice;
     } cases[] = {
-        {1, "Segment 0", 1},
-        {32766, "Segment 32765", 32766},
-        {32767, "Segment 32766", 32767},
-        {32768, "The first 32,767 segments are listed.", 32768},
-        {1000000, "The first 32,767 segments are listed.", 32768},
+        {1, "Segment 0", 1, ""},
+        {32766, "Segment 32765", 32766, ""},
+        {32767, "Segment 32766", 32767, ""},
+        {32768, "Segment 32766", 32767, "The first 32,767 segments are listed."},
+        {1000000, "Segment 32766", 32767, "The first 32,767 segments are listed."},
     };
     for (const auto& c : cases)
     {
         FakeTrack track;
         track.Add(1).Traces = 2;
         track.Count = c.segments;
-        TrkTreeItem root;
-        TrkTreeRows::Build(&track, root);
-        ASSERT_EQ(root.Children.size(), c.rows) << c.segments;
-        const TrkTreeItem& last = root.Children.back();
-        EXPECT_EQ(last.Text, c.last) << c.segments;
-        if (c.rows == std::size_t(c.segments))
-            continue;
-        // The row names nothing: selecting it leaves the list and the plan as they are.
-        EXPECT_EQ(last.Hint, 0);
-        EXPECT_TRUE(last.Children.empty());
-        EXPECT_FALSE(TrkListRows::Changes(&track, last.Hint));
-        // The segments before it are all there, the last one with its parts.
-        const TrkTreeItem& segment = root.Children[c.rows - 2];
-        EXPECT_EQ(segment.Text, "Segment 32766");
-        EXPECT_EQ(TrkHint::SegmentOf(segment.Hint), 32766);
-        EXPECT_EQ(segment.Children.size(), 2u);
+        std::vector<TrkTreeItem> items;
+        TrkTreeRows::AddChildren(&track, TrkHint::Whole, items);
+        ASSERT_EQ(items.size(), c.rows) << c.segments;
+        EXPECT_EQ(items.back().Text, c.last) << c.segments;
+        EXPECT_TRUE(items.back().Opens);
+        EXPECT_EQ(TrkTreeRows::Notice(&track), c.notice) << c.segments;
         // The root still tells how many segments the track has.
         EXPECT_EQ(Rows(track, TrkHint::Whole).back(), (TrkRow{"Segments", std::to_string(c.segments)}));
     }
+}
+
+// One segment of 255 traces, 255 surfaces and 255 walls named by every code: the items are made a
+// level at a time, so what the tree holds is the segments and the parts of the segments opened,
+// never the product.
+TEST(TrkRows, SharedSegmentTrackMakesItsLevelsOneAtATime)
+{
+    FakeTrack track;
+    FakeSegment& segment = track.Add(1);
+    segment.Traces = segment.Surfaces = segment.Walls = 255;
+    track.Count = 40000;
+    const TrkTreeItem root = TrkTreeRows::Root(&track);
+    EXPECT_TRUE(root.Opens);
+    EXPECT_TRUE(root.Children.empty());
+    std::vector<TrkTreeItem> segments;
+    TrkTreeRows::AddChildren(&track, root.Hint, segments);
+    ASSERT_EQ(segments.size(), 32767u);
+    for (const TrkTreeItem& item : segments)
+        ASSERT_TRUE(item.Children.empty());
+    std::vector<TrkTreeItem> parts;
+    TrkTreeRows::AddChildren(&track, segments.back().Hint, parts);
+    ASSERT_EQ(parts.size(), 3u * 255);
+    EXPECT_EQ(parts.back().Text, "Wall 254");
+    EXPECT_EQ(parts.back().Hint, TrkHint::Part(32766, TrkPart::Wall, 254));
+    EXPECT_FALSE(parts.back().Opens);
+    // The parents the pane follows to reach an item it has not made yet.
+    EXPECT_EQ(TrkTreeRows::Parent(parts.back().Hint), segments.back().Hint);
+    EXPECT_EQ(TrkTreeRows::Parent(segments.back().Hint), TrkHint::Whole);
+    EXPECT_EQ(TrkTreeRows::Parent(TrkHint::Whole), 0);
+    EXPECT_EQ(TrkTreeRows::Parent(0), 0);
+    // A part, a code past the segments or no code: no children.
+    for (int hint : {parts.front().Hint, TrkHint::Segment(32767), 0, TrkHint::Segment(0) | 0x400})
+    {
+        std::vector<TrkTreeItem> none;
+        TrkTreeRows::AddChildren(&track, hint, none);
+        EXPECT_TRUE(none.empty()) << std::hex << hint;
+    }
+    EXPECT_EQ(TrkTreeRows::Notice(&track), TrkTreeRows::CutText);
 }
 
 TEST(TrkRows, WhatTheTrackThrowsKeepsTheItemsBefore)
@@ -309,8 +338,10 @@ TEST(TrkRows, WhatTheTrackThrowsKeepsTheItemsBefore)
     FailingTrack track;
     track.Add(1).Traces = 1;
     track.Count = 3;
-    TrkTreeItem root;
-    EXPECT_THROW(TrkTreeRows::Build(&track, root), Velmo::Util::XAssertion);
-    ASSERT_EQ(root.Children.size(), 1u);
-    EXPECT_EQ(root.Children[0].Children.size(), 1u);
+    std::vector<TrkTreeItem> items;
+    EXPECT_THROW(TrkTreeRows::AddChildren(&track, TrkHint::Whole, items), Velmo::Util::XAssertion);
+    ASSERT_EQ(items.size(), 1u);
+    std::vector<TrkTreeItem> parts;
+    TrkTreeRows::AddChildren(&track, items[0].Hint, parts);
+    EXPECT_EQ(parts.size(), 1u);
 }

@@ -26,3 +26,16 @@ target_compile_definitions(TrkRowsBench PRIVATE
   VELMO_PYTHON3="${Python3_EXECUTABLE}")
 add_test(NAME TrkRowsBench COMMAND TrkRowsBench)
 set_tests_properties(TrkRowsBench PROPERTIES LABELS perf)
+
+# The benchmark of every pane kind's rows on the largest files of their kind that about 100 KB
+# can make: prints the figures, asserts nothing; label perf, excluded from the test run.
+add_executable(PaneRowsBench ${CMAKE_CURRENT_LIST_DIR}/bench/PaneRowsBench.cpp)
+target_include_directories(PaneRowsBench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR}
+                           ${CMAKE_CURRENT_LIST_DIR}/../Visitors)
+target_link_libraries(PaneRowsBench PRIVATE VantrelRows VantrelVisitors ${VELMO_PAPY_LIBRARIES} GTest::gtest)
+target_compile_definitions(PaneRowsBench PRIVATE
+  VELMO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+  VELMO_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+  VELMO_PYTHON3="${Python3_EXECUTABLE}")
+add_test(NAME PaneRowsBench COMMAND PaneRowsBench)
+set_tests_properties(PaneRowsBench PROPERTIES LABELS perf TIMEOUT 600)

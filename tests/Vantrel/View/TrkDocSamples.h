@@ -80,13 +80,16 @@ inline std::vector<Line> ReadLines(const std::string& name, bool tree)
     return lines;
 }
 
-// The tree pane's items in tree order with their depth (root at 0).
+// The tree pane's items in tree order with their depth (root at 0), every item opened (which
+// makes its children).
 inline std::vector<std::pair<int, wxTreeItemId>> TreeItems(const CHintTreeView& view)
 {
     std::vector<std::pair<int, wxTreeItemId>> items;
-    const wxTreeCtrl& tree = *view.GetTree();
+    wxTreeCtrl& tree = *view.GetTree();
     std::function<void(const wxTreeItemId&, int)> walk = [&](const wxTreeItemId& item, int depth) {
         items.push_back({depth, item});
+        if (tree.ItemHasChildren(item))
+            tree.Expand(item);
         wxTreeItemIdValue cookie;
         for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk(); child = tree.GetNextChild(item, cookie))
             walk(child, depth + 1);

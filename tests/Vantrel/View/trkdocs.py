@@ -5,6 +5,11 @@ and list rows the panes must show, worked out from the generators' values.
 
     trkdocs.py samples OUTDIR   OUTDIR/games: the folders below; OUTDIR/expected: NAME.tree and
                                 NAME.rows for each document (formats of trkviews.py)
+    trkdocs.py shared OUTDIR [SEGMENTS]
+                                OUTDIR/games/n4/tracks/Shared/Shared.dat holding shared.ptf: one
+                                segment of 255 cross sections and 255 floor sections named
+                                SEGMENTS times (32,767 by default: 133 KB), and the same
+                                shared.ptf beside games/
     trkdocs.py bench OUTDIR     OUTDIR/games/gpl/tracks/Big/big.trk (5000 segments of 10 strips),
                                 OUTDIR/games/gpl/replays/big.rpy (40 drivers of 300 laps, on a
                                 track that is not there) and OUTDIR/games/gpl/replays/path.rpy
@@ -113,7 +118,25 @@ def bench(outdir):
     write(os.path.join(games, 'gpl/replays/path.rpy'), path_replay())
 
 
+def shared_track(segments=32767):
+    """A track whose segments are all one segment of 255 cross and 255 floor sections (each one
+    node named 255 times): small on disk and cheap to load, it names 32,767 x 510 parts."""
+    xsec = n4archive.Node('XSection', version=2, values=[-5.0, 5.0, 0.0, 0.0, 0.0, 0.0])
+    fsec = n4archive.Node('FSection', version=5, appearance=None)
+    segment = n4archive.Node('TrackSegment', version=2, x=[xsec] * 255, f=[fsec] * 255, w=[])
+    return n4archive.Node('Track', version=8, segments=[segment] * segments)
+
+
+def shared(outdir, segments=32767):
+    ptf = n4archive.archive_bytes(shared_track(segments))
+    write(os.path.join(outdir, 'games/n4/tracks/Shared/Shared.dat'), folders.n4_dat([('shared.ptf', ptf)]))
+    write(os.path.join(outdir, 'shared.ptf'), ptf)
+
+
 def main(argv):
+    if len(argv) in (3, 4) and argv[1] == 'shared':
+        shared(argv[2], *[int(a) for a in argv[3:]])
+        return 0
     if len(argv) == 3 and argv[1] in ('samples', 'bench'):
         (samples if argv[1] == 'samples' else bench)(argv[2])
         return 0

@@ -19,6 +19,7 @@ public:
         std::size_t next = 0;
         std::string text;
         int id = 0;
+        bool opens = false;
     };
 
     FakeTree() : m_items(1) {}
@@ -28,7 +29,7 @@ public:
     {
         const std::size_t p = IndexOf(parent);
         const std::size_t n = m_items.size();
-        m_items.push_back(Item{p, 0, 0, 0, text, id});
+        m_items.push_back(Item{p, 0, 0, 0, text, id, false});
         if (m_items[p].lastChild != 0)
             m_items[m_items[p].lastChild].next = n;
         else
@@ -42,7 +43,7 @@ public:
         const std::size_t p = IndexOf(parent);
         const std::size_t b = IndexOf(before);
         const std::size_t n = m_items.size();
-        m_items.push_back(Item{p, 0, 0, b, text, id});
+        m_items.push_back(Item{p, 0, 0, b, text, id, false});
         if (m_items[p].firstChild == b)
             m_items[p].firstChild = n;
         else
@@ -73,6 +74,9 @@ public:
     TreeItem GetFirstChildItem(TreeItem item) const override { return ItemOrNone(m_items[IndexOf(item)].firstChild); }
     TreeItem GetNextSiblingItem(TreeItem item) const override { return ItemOrNone(m_items[IndexOf(item)].next); }
     bool ItemHasChildren(TreeItem item) const override { return m_items[IndexOf(item)].firstChild != 0; }
+    void SetItemOpens(TreeItem item, bool opens) override { m_items[IndexOf(item)].opens = opens; }
+    // Whether the item shows that it opens: it has children, or a walk marked it.
+    bool Opens(TreeItem item) const { return ItemHasChildren(item) || m_items[IndexOf(item)].opens; }
 
     // Removes the item's children from the tree (they stay numbered but unreachable).
     void DeleteChildren(TreeItem item)

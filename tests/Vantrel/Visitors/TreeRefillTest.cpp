@@ -188,10 +188,75 @@ TEST(TreeRefill, OneWalkInsertsNoMoreThanItsBound)
     top->Accept(bounded);
     EXPECT_EQ(bounded.GetInsertedCount(), 25u);
     EXPECT_TRUE(bounded.IsBudgetSpent());
+    // The lists whose triangles the bound left out (the second on) still open.
+    for (TreeItem item : tree.Children(topItem))
+        EXPECT_TRUE(tree.Opens(item));
+    EXPECT_FALSE(tree.ItemHasChildren(tree.Children(topItem).back()));
     // What the bound left out comes in with the next walk, nothing twice.
     Walk(tree, topItem, *top);
     for (TreeItem item : tree.Children(topItem))
         EXPECT_EQ(ChildIds(tree, item), std::vector<int>(10, triangle->GetId()));
+}
+
+// Past its bound a walk goes no further down than the items there are: opening a list of 300
+// lists of the same 300 triangles with room for 1,000 items visits about those, not the 90,000
+// paths below.
+TEST(TreeRefill, AWalkPastItsBoundVisitsWhatTheTreeHolds)
+{
+    class CountingFill : public ThreeDObjectTreeVisitor
+    {
+    public:
+        using ThreeDObjectTreeVisitor::ThreeDObjectTreeVisitor;
+        void Visit(ThreeDObject& node) override
+        {
+            ++Visits;
+            ThreeDObjectTreeVisitor::Visit(node);
+        }
+        std::size_t Visits = 0;
+    };
+    GPLTdoFile file;
+    NodePointer triangle = Triangle(file);
+    NodePointer inner = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(300, triangle));
+    NodePointer top = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(300, inner));
+    file.CreateRoot(GPLTdoFile::RootId, {top});
+    FakeTree tree;
+    Walk(tree, tree.GetRootItem(), *file.GetRoot());
+    const TreeItem topItem = tree.Children(tree.Children(tree.GetRootItem()).at(0)).at(0);
+    CountingFill fill(tree, topItem, 1000);
+    top->Accept(fill);
+    EXPECT_EQ(fill.GetInsertedCount(), 1000u);
+    EXPECT_LT(fill.Visits, 1000u + 300u);
+}
+
+// The first walk leaves the inner lists without their items but opening; a walk of the children
+// only (Find's) gives a list its triangles and nothing below.
+TEST(TreeRefill, ItemsLeftWithoutChildrenOpen)
+{
+    GPLTdoFile file;
+    NodePointer triangle = Triangle(file);
+    NodePointer inner = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(3, triangle));
+    NodePointer top = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(2, inner));
+    file.CreateRoot(GPLTdoFile::RootId, {top});
+    FakeTree tree;
+    Walk(tree, tree.GetRootItem(), *file.GetRoot());
+    const TreeItem topItem = tree.Children(tree.Children(tree.GetRootItem()).at(0)).at(0);
+    const TreeItem innerItem = tree.Children(topItem).at(0);
+    EXPECT_FALSE(tree.ItemHasChildren(innerItem));
+    EXPECT_TRUE(tree.Opens(innerItem));
+    // A triangle has no children to walk: it never opens.
+    ThreeDObjectTreeVisitor children(tree, innerItem, ThreeDObjectTree::MaxInsertedItems,
+                                     ThreeDObjectTreeVisitor::ChildLevels);
+    inner->Accept(children);
+    EXPECT_EQ(children.GetInsertedCount(), 3u);
+    for (TreeItem item : tree.Children(innerItem))
+        EXPECT_FALSE(tree.Opens(item));
+    // A list emptied by an edit no longer opens once walked.
+    auto* list = dynamic_cast<ThreeDObjectObjectList*>(inner.Get());
+    ASSERT_NE(list, nullptr);
+    while (list->GetChildCount() > 0)
+        list->RemoveChild(0);
+    Walk(tree, innerItem, *inner);
+    EXPECT_FALSE(tree.Opens(innerItem));
 }
 
 // Expand-all as the pane runs it: opening an item walks it with what is left of the bound.

@@ -13,6 +13,7 @@
 
 #include "TrkViewsSamples.h"
 #include "Util/Exception.h"
+#include "WholeTree.h"
 #include "Vantrel/Rows/RpyListRows.h"
 #include "Vantrel/Rows/RpyTreeRows.h"
 #include "Vantrel/Rows/TrkListRows.h"
@@ -44,7 +45,7 @@ template <class Model, class Tree, class List>
 std::string TreeAndRows(const Model* model, bool rows)
 {
     TrkTreeItem root;
-    Tree::Build(model, root);
+    WholeTree<Tree>(model, root);
     std::size_t count = root.CountItems(), rowCount = 0;
     if (rows)
     {

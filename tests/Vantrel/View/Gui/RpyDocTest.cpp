@@ -61,7 +61,7 @@ void ExpectReplay(const std::string& relative, const std::string& expected, cons
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(PumpUntil([frame] { return frame->HasWidths(); }));
     EXPECT_EQ(frame->GetSplitters()[0]->GetSashPosition(), 200);
-    EXPECT_EQ(frame->GetSplitters()[1]->GetSashPosition(), 200);
+    EXPECT_EQ(frame->GetSplitters()[1]->GetSashPosition(), 340);
 
     ExpectPanes(document, expected);
 

@@ -138,7 +138,7 @@ TEST_F(Tdo, ThreePanesSideBySide)
     EXPECT_EQ(frame->GetViews()[2], panes.View3D);
     ASSERT_TRUE(PumpUntil([frame] { return frame->HasWidths(); }));
     EXPECT_EQ(frame->GetSplitters()[0]->GetSashPosition(), 192);
-    EXPECT_EQ(frame->GetSplitters()[1]->GetSashPosition(), 192);
+    EXPECT_EQ(frame->GetSplitters()[1]->GetSashPosition(), 400);
     const int treeX = panes.Tree->GetPane()->GetScreenPosition().x;
     const int fieldsX = panes.Fields->GetPane()->GetScreenPosition().x;
     EXPECT_LT(treeX, fieldsX);
@@ -216,7 +216,10 @@ TEST_F(Tdo, SelectingAPolygonListsItsRowsAndTellsThe3DPane)
     // The widget shows the rows as listed.
     EXPECT_EQ(list.GetItemCount(), list.GetRowCount());
     EXPECT_EQ(list.GetItemText(1, 1).utf8_string(), std::to_string(id));
-    EXPECT_EQ(list.GetColumnWidth(0), 100);
+    // The labels' column is as wide as its widest label, 100 pixels at least.
+    EXPECT_GE(list.GetColumnWidth(0), 100);
+    for (int row = 0; row < list.GetRowCount(); ++row)
+        EXPECT_LT(list.GetTextExtent(list.GetItemText(row, 0)).GetWidth(), list.GetColumnWidth(0)) << row;
     EXPECT_EQ(list.GetColumnWidth(1), 500);
     // The 3D pane takes the node to show, from the tree (a sender): a selection, not an edit.
     ASSERT_EQ(panes.View3D->GetReceivedCount(), 1u);

@@ -57,7 +57,7 @@ TEST(TrkDoc, GplTrackShowsTheGeneratorsRowsAndPlan)
     EXPECT_NE(dynamic_cast<CTrk3DView*>(frame->GetViews()[2]), nullptr);
     ASSERT_TRUE(PumpUntil([frame] { return frame->HasWidths(); }));
     EXPECT_EQ(frame->GetSplitters()[0]->GetSashPosition(), 200);
-    EXPECT_EQ(frame->GetSplitters()[1]->GetSashPosition(), 200);
+    EXPECT_EQ(frame->GetSplitters()[1]->GetSashPosition(), 340);
     wxListCtrl* list = ViewOf<CTrkListView>(document)->GetList();
     EXPECT_EQ(list->GetColumnCount(), 2);
     EXPECT_EQ(list->GetColumnWidth(0), 100);

@@ -1,6 +1,5 @@
 // The tree pane of a track of more segments than the tree's codes can name (a GPL track of
-// 32,768 straights made by trk.py): it lists the first 32,767 and says so in its last row, which
-// End reaches and which leaves the other panes as they were.
+// 32,768 straights made by trk.py): it lists the first 32,767 and says so in its notice bar.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,7 +33,7 @@ std::string WriteLongTrack(const VelmoTest::TempFolder& folder, int segments)
 }
 } // namespace
 
-TEST(TrkTree, ATreeCutShortSaysSoInItsLastRow)
+TEST(TrkTree, ATreeCutShortSaysSoInItsNoticeBar)
 {
     FailOnMessages();
     VelmoTest::TempFolder folder;
@@ -46,31 +45,28 @@ TEST(TrkTree, ATreeCutShortSaysSoInItsLastRow)
     wxTreeCtrl& control = *tree->GetTree();
     const wxTreeItemId root = control.GetRootItem();
     ASSERT_TRUE(root.IsOk());
-    EXPECT_EQ(control.GetChildrenCount(root, false), 32768u);
+    EXPECT_EQ(control.GetChildrenCount(root, false), 32767u);
+    EXPECT_EQ(tree->GetNotice(), "The first 32,767 segments are listed.");
     const wxTreeItemId last = control.GetLastChild(root);
-    EXPECT_EQ(control.GetItemText(last), "The first 32,767 segments are listed.");
-    EXPECT_EQ(tree->GetItemCode(last), 0);
-    EXPECT_FALSE(control.ItemHasChildren(last));
-    const wxTreeItemId segment = control.GetPrevSibling(last);
-    EXPECT_EQ(control.GetItemText(segment), "Segment 32766");
-    EXPECT_EQ(tree->GetItemCode(segment), TrkHint::Segment(32766));
+    EXPECT_EQ(control.GetItemText(last), "Segment 32766");
+    EXPECT_EQ(tree->GetItemCode(last), TrkHint::Segment(32766));
+    // The segments' parts are made when a segment is opened: one trace and one strip each.
+    EXPECT_EQ(control.GetCount(), 1u + 32767u);
     // The root's rows tell how many segments the track has.
     const std::vector<TrkRow> whole = list->GetRows();
     ASSERT_FALSE(whole.empty());
     EXPECT_EQ(whole.back(), (TrkRow{"Segments", "32768"}));
 
-    // End selects the row that says so; the list keeps what it showed.
+    // End selects the last segment listed, with its values; opening it makes its parts.
     wxUIActionSimulator input;
     control.SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return control.HasFocus(); }));
     input.Char(WXK_END);
     EXPECT_TRUE(PumpUntil([&] { return control.GetSelection() == last; }));
-    Pump();
-    EXPECT_EQ(list->GetRows(), whole);
-    Shot(&control, "trk-tree-cut");
-    // The segment above it is the last one listed, with its values.
-    input.Char(WXK_UP);
-    EXPECT_TRUE(PumpUntil([&] { return control.GetSelection() == segment; }));
     EXPECT_TRUE(PumpUntil([&] { return !list->GetRows().empty() && list->GetRows() != whole; }));
+    Shot(tree->GetPane(), "trk-tree-cut");
+    control.Expand(last);
+    EXPECT_EQ(control.GetChildrenCount(last, false), 2u);
+    EXPECT_EQ(control.GetCount(), 1u + 32767u + 2u);
     CloseAll();
 }

@@ -19,7 +19,10 @@ screen and program), and a run measures:
 Every wait polls its condition and has a cap; a cap reached is a miss. Prints the figures;
 asserts nothing.
 
-Usage: track_response.py --program PATH [--runs N] [--shape SEGMENTS CROSS ORDER]... [--cap S]
+With --track PATH the track opened is PATH (a ".track" path of a folder) instead of the samples,
+and its picture is the panes left of the plan showing their rows (the plan may be of one colour).
+
+Usage: track_response.py --program PATH [--runs N] [--shape SEGMENTS CROSS ORDER]... [--track PATH] [--cap S]
 """
 import argparse
 import os
@@ -51,7 +54,17 @@ def pictured(screen, canvas):
     return white > 0 and other > 0 and white > other
 
 
-def measure(program_path, path, display, screen, picture_cap):
+def panes_drawn(screen, canvas, main):
+    """Whether the panes left of the plan show their rows: more than two colours there (a plan of
+    one colour counts)."""
+    x, y, width, height = canvas
+    if x - main.x < 50:
+        return False
+    data = screen.pixels(main.x, y, x - main.x, height)
+    return len({bytes(data[i:i + 3]) for i in range(0, len(data) - 3, 4 * 3)}) > 2
+
+
+def measure(program_path, path, display, screen, picture_cap, panes=False):
     folder = tempfile.mkdtemp(prefix="track-response-")
     program = response.Program(program_path, path, display, folder)
     started = time.monotonic()
@@ -74,7 +87,8 @@ def measure(program_path, path, display, screen, picture_cap):
                 return None
             found = max(kids, key=response.Window.area)
             canvas = (run.main.x + found.x, run.main.y + found.y, found.width, found.height)
-            return canvas if pictured(screen, canvas) else None
+            shown = panes_drawn(screen, canvas, run.main) if panes else pictured(screen, canvas)
+            return canvas if shown else None
         canvas = response.wait(plan, picture_cap)
         if canvas is None:
             misses.append("picture: none within %.0f s" % picture_cap)
@@ -125,13 +139,14 @@ def main(argv):
     parser.add_argument("--program", required=True)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--shape", nargs=3, action="append", metavar=("SEGMENTS", "CROSS", "ORDER"))
+    parser.add_argument("--track", help="the .track path to open in place of the samples")
     parser.add_argument("--cap", type=float, default=30.0, help="the wait for the first picture, in seconds")
     args = parser.parse_args(argv[1:])
     for tool in ("Xvfb", "xdotool"):
         if shutil.which(tool) is None:
             print("%s is missing (scripts/packages.txt lists its package)" % tool)
             return 1
-    shapes = args.shape or [["1000", "1000", "alternate"]]
+    shapes = [] if args.track else args.shape or [["1000", "1000", "alternate"]]
     samples = tempfile.mkdtemp(prefix="track-response-samples-")
     try:
         with response.own_display() as (display, screen):
@@ -149,6 +164,13 @@ def main(argv):
                         "  ".join("%s %.2f" % (f, figures[f]) if f != "peak" else "peak %.0f MB" % figures[f]
                                   for f in ("picture", "menu", "closed", "quit", "peak") if f in figures),
                         "".join("\n      miss: " + m for m in misses)), flush=True)
+            for number in range(1, args.runs + 1 if args.track else 1):
+                figures, misses, _ = measure(args.program, args.track, display, screen, args.cap, True)
+                print("  %s run %d: %s%s" % (
+                    args.track, number,
+                    "  ".join("%s %.2f" % (f, figures[f]) if f != "peak" else "peak %.0f MB" % figures[f]
+                              for f in ("picture", "menu", "closed", "quit", "peak") if f in figures),
+                    "".join("\n      miss: " + m for m in misses)), flush=True)
     finally:
         shutil.rmtree(samples, ignore_errors=True)
     return 0

@@ -1,0 +1,141 @@
+// Tree panes of files whose counts multiply: the shared-segment track (one segment of 255 cross
+// and 255 floor sections named by every segment, from trkdocs.py) makes the items the user opens,
+// not the product; the chain object (tdochain.py: groups of 316 references to one group of 317
+// children, each group's last child the next group) is filled within the tree's bound, its cut
+// told and left openable, and Find reaches any node of it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GuiKit.h"
+#include "Support/TempFolder.h"
+#include "TdoSupport.h"
+#include "TrkDocSamples.h"
+#include "Vantrel/Dialogs/FindIdDlg.h"
+#include "Vantrel/Frame/CommandIds.h"
+#include "Vantrel/Rows/TrkHint.h"
+#include "Vantrel/View/HintListView.h"
+#include "Vantrel/View/HintTreeView.h"
+
+using namespace GuiTest;
+using namespace TdoTest;
+
+namespace
+{
+// The path of the shared-segment track of that many segments, in the folder.
+std::string WriteSharedTrack(const VelmoTest::TempFolder& folder, int segments)
+{
+    EXPECT_TRUE(Run(Python() + "\"" VELMO_TEST_SOURCE_DIR "/Vantrel/View/trkdocs.py\" shared \"" + folder.Path() +
+                    "\" " + std::to_string(segments)));
+    return folder.Path("games/n4/tracks/Shared/Shared.track");
+}
+
+std::string WriteChain(const VelmoTest::TempFolder& folder)
+{
+    const std::string path = folder.Path("chain.3do");
+    EXPECT_TRUE(Run(Python() + "\"" VELMO_TEST_SOURCE_DIR "/Vantrel/View/tdochain.py\" \"" + path + "\""));
+    return path;
+}
+
+void FindThroughDialog(int id)
+{
+    DialogTest::Script script;
+    script.onShow = [&](wxDialog& dialog) { EnterAndOk(dialog, CFindIdDlg::IdId, std::to_string(id)); };
+    Command(ID_FIND);
+}
+} // namespace
+
+// 3,000 segments of 510 sections (the file of 32,767 makes 16.7 million parts): the window holds
+// the segments, then the parts of the one segment a code reaches.
+TEST(PaneBounds, SharedSegmentTrackMakesWhatIsOpened)
+{
+    FailOnMessages();
+    VelmoTest::TempFolder folder;
+    CVantrelDoc* document = Open(WriteSharedTrack(folder, 3000));
+    ASSERT_NE(document, nullptr);
+    auto* tree = ViewOf<CHintTreeView>(document);
+    auto* list = ViewOf<CHintListView>(document);
+    ASSERT_TRUE(tree != nullptr && list != nullptr);
+    wxTreeCtrl& control = *tree->GetTree();
+    EXPECT_EQ(control.GetCount(), 1u + 3000u);
+    EXPECT_EQ(tree->GetNotice(), "");
+    // 255 floor sections bound 254 surfaces.
+    const wxTreeItemId item = tree->FindItem(TrkHint::Part(2999, TrkPart::Surface, 253));
+    ASSERT_TRUE(item.IsOk());
+    EXPECT_EQ(control.GetItemText(item), "Surface 253");
+    EXPECT_EQ(control.GetCount(), 1u + 3000u + 509u);
+    control.SelectItem(item);
+    EXPECT_FALSE(list->GetRows().empty());
+    // Codes of no item make nothing.
+    EXPECT_FALSE(tree->FindItem(TrkHint::Part(2999, TrkPart::Wall, 0)).IsOk());
+    EXPECT_FALSE(tree->FindItem(TrkHint::Segment(3000)).IsOk());
+    EXPECT_EQ(control.GetCount(), 1u + 3000u + 509u);
+    Shot(tree->GetPane(), "shared-segment-tree");
+    CloseAll();
+}
+
+// Find of the deepest group of the chain (id 155, 150 groups down) selects it, and no other node
+// on the way.
+TEST(PaneBounds, FindReachesANodeBelowTheBound)
+{
+    VelmoTest::TempFolder folder;
+    Panes panes(Open(WriteChain(folder)));
+    ASSERT_TRUE(panes.IsOk());
+    Messages messages;
+    std::vector<int> selected;
+    panes.Tree->GetTree()->Bind(wxEVT_TREE_SEL_CHANGED, [&](wxTreeEvent& event) {
+        selected.push_back(panes.Tree->GetNodeId(event.GetItem()));
+        event.Skip();
+    });
+    FindThroughDialog(155);
+    EXPECT_TRUE(messages.Texts.empty());
+    EXPECT_EQ(panes.Tree->GetSelectedId(), 155);
+    EXPECT_EQ(selected, std::vector<int>{155});
+    EXPECT_LT(panes.Tree->GetTree()->GetCount(), std::size_t(ThreeDObjectTree::MaxInsertedItems));
+    Shot(panes.Tree->GetPane(), "chain-find");
+    CloseAll();
+}
+
+// A node past the items one filling inserts (the last of 200,001 children) cannot be shown: Find
+// says why and selects nothing else.
+TEST(PaneBounds, FindSaysWhyItCannotReachANode)
+{
+    VelmoTest::TempFolder folder;
+    const std::string path = folder.Path("wide.3do");
+    ASSERT_TRUE(TdoTest::Run(Python() + "\"" VELMO_TEST_SOURCE_DIR "/Vantrel/View/tdochain.py\" --wide \"" + path + "\" 200000"));
+    Panes panes(Open(path));
+    ASSERT_TRUE(panes.IsOk());
+    EXPECT_EQ(panes.Tree->GetNotice(), C3DOTreeView::CutText);
+    Messages messages;
+    FindThroughDialog(5);
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{C3DOTreeView::UnreachableText(5)});
+    EXPECT_EQ(panes.Tree->GetSelectedId(), -1);
+    CloseAll();
+}
+
+// Opening the first chain group fills its children's children up to the bound: the notice says
+// so, the children left without theirs keep an expander, and opening the group again fills what
+// was left out.
+TEST(PaneBounds, AFillingCutShortSaysSoAndStaysOpenable)
+{
+    VelmoTest::TempFolder folder;
+    Panes panes(Open(WriteChain(folder)));
+    ASSERT_TRUE(panes.IsOk());
+    wxTreeCtrl& tree = *panes.Tree->GetTree();
+    EXPECT_EQ(panes.Tree->GetNotice(), "");
+    wxTreeItemId group = RootItem(tree);
+    while (group.IsOk() && tree.GetChildrenCount(group, false) < 316)
+        group = Child(tree, group, 0);
+    ASSERT_TRUE(group.IsOk());
+    tree.Expand(group);
+    EXPECT_EQ(panes.Tree->GetNotice(), C3DOTreeView::CutText);
+    EXPECT_LE(tree.GetCount(), std::size_t(2 * ThreeDObjectTree::MaxInsertedItems));
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(group, cookie); child.IsOk(); child = tree.GetNextChild(group, cookie))
+        EXPECT_TRUE(tree.ItemHasChildren(child)) << tree.GetItemText(child);
+    tree.Collapse(group);
+    tree.Expand(group);
+    for (wxTreeItemId child = tree.GetFirstChild(group, cookie); child.IsOk(); child = tree.GetNextChild(group, cookie))
+        EXPECT_GT(tree.GetChildrenCount(child, false), 0u) << tree.GetItemText(child);
+    CloseAll();
+}
