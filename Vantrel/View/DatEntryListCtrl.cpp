@@ -27,6 +27,9 @@ void CDatEntryListCtrl::FitColumns()
         const int width = std::max(FromDIP(DatEntryList::Columns[column].Width), GetTextExtent(widest).GetWidth() + margin);
         SetColumnWidth(column, width);
     }
+    // The headings are drawn anew with the rows, not at the next idle time.
+    for (wxWindow* child : GetChildren())
+        child->Refresh();
 }
 
 void CDatEntryListCtrl::Reload()
