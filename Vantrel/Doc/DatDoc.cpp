@@ -36,14 +36,17 @@ wxDocument* CDatDoc::OpenPath(const std::string& path)
 
 bool CDatDoc::Follow()
 {
+    // A look at the file's identity: the wait is shown only when there is more to do.
+    if (!DatContainerChanged(m_container))
+        return false;
     bool followed = false;
     {
         wxBusyCursor wait;
-        CCatchPattern::Run([&] { followed = FollowDatContainer(m_container, *Velmo::Papy::FileFactoryRegistry::Instance()); });
+        CCatchPattern::Run(
+            [&] { followed = FollowDatContainer(m_container, *Velmo::Papy::FileFactoryRegistry::Instance()); });
     }
     // A DAT that could not be opened again was let go as well: the panes show what is left.
-    if (followed || !m_container.Dat)
-        UpdateAllViews();
+    UpdateAllViews();
     return followed;
 }
 

@@ -49,8 +49,9 @@ public:
     // Nothing without a track. The paint begins here: its budget is whole again.
     void SetUpView(const Velmo::Papy::Track* track, double aspect);
     // The paint: clears to white, then the whole plan from the display list, compiled (and
-    // drawn) at the first paint (and again after a compile the deadline cut). An empty track, or none, only clears. A failure while the
-    // list is compiled deletes it; the next paint compiles again.
+    // drawn) at the first paint, and again at the paint after a compile that the deadline cut.
+    // An empty track, or none, only clears. A failure while the list is compiled deletes it; the
+    // next paint compiles again.
     void DrawPlan(const Velmo::Papy::Track* track);
     // SetUpView, DrawPlan and then the overlay, as one paint: a failure is added to the report
     // (each text once, so the pane shows it once) instead of leaving the paint, and the

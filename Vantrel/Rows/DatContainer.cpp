@@ -31,6 +31,11 @@ void CloseDatContainer(DatContainer& container, Papy::FileFactoryRegistry& regis
     container.Dat = nullptr;
 }
 
+bool DatContainerChanged(const DatContainer& container)
+{
+    return !container.Path.empty() && Util::FileIdentity::Of(container.Path) != container.Identity;
+}
+
 bool FollowDatContainer(DatContainer& container, Papy::FileFactoryRegistry& registry)
 {
     if (container.Path.empty())

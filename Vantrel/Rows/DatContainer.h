@@ -41,8 +41,11 @@ struct DatContainer
 // recognised DAT container"); errors of the archive's reader pass through.
 DatContainer OpenDatContainer(Velmo::Papy::FileFactoryRegistry& registry, const std::string& path);
 
-// When the DAT file at the container's path is no longer the one it opened (another identity, or
-// no file): lets the container go (CloseDatContainer) and
+// Whether the DAT file at the container's path is no longer the one it opened (another identity,
+// or no file).
+bool DatContainerChanged(const DatContainer& container);
+
+// When the DAT file changed (DatContainerChanged): lets the container go (CloseDatContainer) and
 // opens the path anew (OpenDatContainer), true; false, with nothing done, when it did not. An
 // error of the new open passes to the caller, the container left empty with its path and the
 // file's identity, so that it is tried again only once the file changes again.

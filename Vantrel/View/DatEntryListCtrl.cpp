@@ -24,8 +24,8 @@ void CDatEntryListCtrl::FitColumns()
     for (int column = 0; column < DatEntryList::ColumnCount; ++column)
     {
         const wxString widest = wxString::FromUTF8(CodePage1252::ToUtf8(m_list->GetWidestText(column)));
-        const int width = std::max(FromDIP(DatEntryList::Columns[column].Width), GetTextExtent(widest).GetWidth() + margin);
-        SetColumnWidth(column, width);
+        const int least = FromDIP(DatEntryList::Columns[column].Width);
+        SetColumnWidth(column, std::max(least, GetTextExtent(widest).GetWidth() + margin));
     }
     // The headings are drawn anew with the rows, not at the next idle time.
     for (wxWindow* child : GetChildren())
