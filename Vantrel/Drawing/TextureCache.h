@@ -8,12 +8,11 @@
 // file and one texture, while two files whose names differ only in case are two. The cache
 // holds the file of each texture it uploaded, so that no other file can take its place in
 // memory. The factory is asked at the first use of a name in each frame (NewFrame begins one):
-// when it gives a name
-// another object than before (it has forgotten the file's object, or the file changed on disk),
-// the old object's texture goes, its texture name deleted and its pixels given back, and the
-// new object's is loaded once. Later uses of the name in the frame are answered from what the
-// first was given, so that a material naming one texture thousands of times asks the file
-// system once a frame, not once a use.
+// when it gives a name another object than before (it has forgotten the file's object, or the
+// file changed on disk), the old object's texture goes, its texture name deleted and its pixels
+// given back, and the new object's is loaded once. Later uses of the name in the frame are
+// answered from what the first was given, so that a material naming one texture thousands of
+// times asks the file system once a frame, not once a use.
 //
 // A MIP file is uploaded at its first level that the driver accepts (largest first); an SRB
 // file at its first level. A level is accepted only within the driver's largest side and within
