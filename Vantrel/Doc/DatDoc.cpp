@@ -6,6 +6,7 @@
 
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Util/BinaryFile.h"
+#include "Util/Exception.h"
 #include "Vantrel/Doc/CatchPattern.h"
 #include "Vantrel/Doc/PathText.h"
 
@@ -33,12 +34,32 @@ wxDocument* CDatDoc::OpenPath(const std::string& path)
     return manager != nullptr ? manager->CreateDocument(CPathText::ToWx(path), wxDOC_SILENT) : nullptr;
 }
 
-wxDocument* CDatDoc::OpenEntry(int entry)
+bool CDatDoc::Follow()
 {
+    // A look at the file's identity: the wait is shown only when there is more to do.
+    if (!DatContainerChanged(m_container))
+        return false;
+    bool followed = false;
+    {
+        wxBusyCursor wait;
+        CCatchPattern::Run(
+            [&] { followed = FollowDatContainer(m_container, *Velmo::Papy::FileFactoryRegistry::Instance()); });
+    }
+    // A DAT that could not be opened again was let go as well: the panes show what is left.
+    UpdateAllViews();
+    return followed;
+}
+
+wxDocument* CDatDoc::OpenEntry(const std::string& relative)
+{
+    Follow();
     std::string path;
     if (!CCatchPattern::Run([&] {
             if (!m_container.Factory || !m_container.Dat)
                 return;
+            const int entry = FindDatEntry(*m_container.Dat, relative);
+            if (entry < 0)
+                throw Velmo::Util::XUsage(relative + DatContainer::GoneEntryText);
             path = DatEntryPath(*m_container.Factory, *m_container.Dat, entry);
         }))
         return nullptr;
@@ -47,6 +68,7 @@ wxDocument* CDatDoc::OpenEntry(int entry)
 
 wxDocument* CDatDoc::OpenTrack()
 {
+    Follow();
     std::string path;
     if (!CCatchPattern::Run([&] {
             if (m_container.Factory)

@@ -5,6 +5,11 @@
 // the archive's folder opens as its ".track". Entry names that would lead outside the folder open
 // nothing and say so. Closing lets the factory go and purges the registry's caches.
 //
+// The document follows its DAT file (FollowDatContainer): before an entry or the track is opened,
+// and when a pane asks (Follow), a DAT file changed on disk since it was opened is opened anew
+// and every pane told to list it again; an entry is opened by its name in the DAT as it is now,
+// and one the DAT no longer has says so.
+//
 // A DAT document is never made empty (no File New); it enters the recent-file list.
 #include <string>
 
@@ -28,9 +33,14 @@ public:
     File GetFile() const { return m_container.Dat; }
     Factory GetFactory() const { return m_container.Factory; }
 
-    // Opens the archive's entry (its index) as a document; an unsafe name or a failed open
+    // When the DAT file changed on disk since it was opened: opened anew, every view updated,
+    // true (a failure shows its message and leaves the document without an archive). False
+    // when it did not change.
+    bool Follow();
+    // Opens the entry of the relative name (DatEntryRelativeName) of the DAT as it is now, after
+    // Follow, as a document; an entry the DAT no longer has, an unsafe name or a failed open
     // shows a message. The opened document, or null.
-    wxDocument* OpenEntry(int entry);
+    wxDocument* OpenEntry(const std::string& relative);
     // Opens the track of the archive's folder (Open Track, which its pane answers); the opened
     // document, or null.
     wxDocument* OpenTrack();

@@ -1,7 +1,8 @@
 #pragma once
 // How the drawing walks meet a file that cannot be made: an OpenGL error goes on to the frame
 // (it is not the file's fault), any other error of the library is told in the walk's report by
-// its own text and the walk draws past it. A name that failed once is not looked for again.
+// its own text and the walk draws past it. A name that failed once is not looked for again while
+// its set of failed names holds it (a walk's life, or until the pane's Refresh empties it).
 #include <set>
 #include <string>
 

@@ -4,7 +4,8 @@
 // that an object naming another thousands of times looks it up on disk once, not at every use
 // (each ask compares the file on disk with the cached object). NewFrame begins a frame: the next
 // ask of each name goes to the folder again, and sees a file changed on disk since. A name that
-// failed is not asked again for the walk's life (MakeOnce).
+// failed is not asked again (MakeOnce) until ForgetFailures (the pane's Refresh): a file put back
+// or mended since is then found.
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +35,7 @@ public:
     }
 
     void NewFrame() { m_made.clear(); }
+    void ForgetFailures() { m_failed.clear(); }
 
 private:
     std::map<std::string, Velmo::Util::CountedPointer<File>> m_made;

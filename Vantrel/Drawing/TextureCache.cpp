@@ -28,6 +28,14 @@ void TextureCache::NewFrame()
     m_srbFiles.NewFrame();
 }
 
+void TextureCache::ForgetFailures()
+{
+    m_failedMips.clear();
+    m_failedSrbs.clear();
+    m_srbFiles.ForgetFailures();
+    NewFrame();
+}
+
 std::uint64_t TextureCache::BytesMade()
 {
     return Util::PkCompression::GetDecodedBytes();
@@ -128,22 +136,10 @@ unsigned TextureCache::Hold(Files<File>& files, const Util::CountedPointer<File>
         files.ByName[name] = file.Get();
         return cached->second.Texture.Texture;
     }
-    Loaded loaded;
-    try
-    {
-        loaded = load();
-    }
-    catch (const OpenGL::XOpenGL&)
-    {
-        throw;
-    }
-    catch (const Util::Exception&)
-    {
-        files.ByFile.emplace(file.Get(), Held<File>{file, {}, name});
-        files.ByName[name] = file.Get();
-        throw;
-    }
+    Loaded loaded = load();
     const unsigned texture = loaded.Texture;
+    if (texture == 0)
+        return 0;
     files.ByFile.emplace(file.Get(), Held<File>{file, std::move(loaded), name});
     files.ByName[name] = file.Get();
     return texture;
@@ -211,7 +207,7 @@ unsigned TextureCache::GetMip(const std::string& name, MakeMip& facet, Util::Cou
     });
     if (budget != nullptr)
         budget->Take(FrameBudget::Pixels, double(BytesMade() - made) * PixelsPerByteMade);
-    if (had)
+    if (had && texture != 0)
     {
         m_frameMips[name] = AskedMip{texture, file};
         return texture;
@@ -232,6 +228,8 @@ Util::CountedPointer<SrbFile> TextureCache::GetSrbFile(const std::string& name, 
 unsigned TextureCache::GetSrbTexture(const std::string& name, const Util::CountedPointer<SrbFile>& file,
                                      DrawingReport& report)
 {
+    if (m_failedSrbs.contains(name))
+        return 0;
     unsigned texture = 0;
     ReportFileErrors(report, [&] {
         try
@@ -251,6 +249,8 @@ unsigned TextureCache::GetSrbTexture(const std::string& name, const Util::Counte
         }
         return true;
     });
+    if (texture == 0)
+        m_failedSrbs.insert(name);
     return texture;
 }
 

@@ -6,13 +6,13 @@
 // Textures are known by the file object the factory makes for their name, not by the name as
 // written: the factory matches names without regard to case, so "tex.mip" and "TEX.MIP" are one
 // file and one texture, while two files whose names differ only in case are two. The cache
-// holds each file it has seen, so that no other file can take its place in memory. The factory
-// is asked at the first use of a name in each frame (NewFrame begins one): when it gives a name
-// another object than before (it has forgotten the file's object, or the file changed on disk),
-// the old object's texture goes, its texture name deleted and its pixels given back, and the
-// new object's is loaded once. Later uses of the name in the frame are answered from what the
-// first was given, so that a material naming one texture thousands of times asks the file
-// system once a frame, not once a use.
+// holds the file of each texture it uploaded, so that no other file can take its place in
+// memory. The factory is asked at the first use of a name in each frame (NewFrame begins one):
+// when it gives a name another object than before (it has forgotten the file's object, or the
+// file changed on disk), the old object's texture goes, its texture name deleted and its pixels
+// given back, and the new object's is loaded once. Later uses of the name in the frame are
+// answered from what the first was given, so that a material naming one texture thousands of
+// times asks the file system once a frame, not once a use.
 //
 // A MIP file is uploaded at its first level that the driver accepts (largest first); an SRB
 // file at its first level. A level is accepted only within the driver's largest side and within
@@ -35,9 +35,12 @@
 // is made. A frame whose textures take its time is so cut like any other, and the textures it
 // did not reach are loaded by the next.
 //
-// A file that cannot be had (missing, unreadable, no level that fits, past the total) gives
-// texture name 0: the caller draws untextured. Its problem is added to the report once, and the
-// failure is remembered, so that no later paint asks the file system or the driver again.
+// A file that cannot be had (missing, unreadable, no level that fits, past the total, refused by
+// the memory bound) gives texture name 0: the caller draws untextured. Its problem is added to the
+// report once, and the failure is filed by the name it was asked for, holding nothing of its file,
+// so that later paints ask neither the file system nor the driver again, until ForgetFailures (the
+// pane's Refresh): the next frame then asks the factory for each such name anew, and draws a file
+// put back, replaced or freed of the memory bound since.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -70,6 +73,9 @@ public:
 
     // Begins a frame: the next use of each name asks the factory again.
     void NewFrame();
+    // Forgets the names that failed (and the frame's answers): the next use of each asks the
+    // factory again.
+    void ForgetFailures();
 
     // The OpenGL name of the MIP texture of the name (made with MakeMip: the name, no
     // extension), with its file; 0 (and no file) when it cannot be had. What loading unpacked
@@ -141,8 +147,9 @@ private:
     };
 
     // The texture of the file made for the name: the one held for it, else loaded (with
-    // load()) and filed under the file, failed or not; an OpenGL error files nothing, so that a
-    // later paint tries again. A file that replaces the one the name gave before drops that one.
+    // load()) and filed under the file when it was uploaded; a failure (0, or an error) files
+    // nothing of the file, the caller files the name. A file that replaces the one the name
+    // gave before drops that one.
     template <class File, class Load>
     unsigned Hold(Files<File>& files, const Velmo::Util::CountedPointer<File>& file, const std::string& name,
                   Load load);
@@ -177,8 +184,9 @@ private:
         Velmo::Util::CountedPointer<Velmo::Papy::MipFile> File;
     };
     std::map<std::string, AskedMip> m_frameMips;
-    // MIP names that could not be made into a file.
+    // The names whose texture could not be had, until ForgetFailures.
     std::set<std::string> m_failedMips;
+    std::set<std::string> m_failedSrbs;
     // The SRB files, asked once a frame.
     FrameFiles<Velmo::Papy::SrbFile> m_srbFiles;
     std::uint64_t m_pixelsTaken = 0;

@@ -167,6 +167,12 @@ void ThreeDObject3DVisitor::DestroyGL()
     m_textures.DeleteAll();
 }
 
+void ThreeDObject3DVisitor::ForgetFailures()
+{
+    m_textures.ForgetFailures();
+    m_objects.ForgetFailures();
+}
+
 namespace
 {
 // Puts back what a frame cut short had changed, so that the next frame starts from the pane's

@@ -78,6 +78,9 @@ public:
     void Reset();
     // Before the pane's context goes: Reset, then every cached texture deleted.
     void DestroyGL();
+    // The pane's Refresh: textures and external objects that could not be had are asked for
+    // again by the next frame.
+    void ForgetFailures();
 
     // The loader of the texture cache (tests count or refuse uploads through it).
     void SetTextureUploader(const Velmo::Util::CountedPointer<TextureUploader>& uploader);

@@ -18,6 +18,13 @@ namespace
 // The share of the paint's budget that the bounds walk may take; the plan has the rest.
 constexpr double BoundsShare = 0.5;
 
+// Whether a walk under the budget was cut by the clock: the machine's load, not the track, so
+// the next paint may reach further.
+bool CutByClock(const FrameBudget& budget)
+{
+    return budget.IsSpent() && budget.GetSpentOn() == FrameBudget::Seconds;
+}
+
 void AddOnce(std::vector<std::string>& texts, const std::string& text)
 {
     for (const std::string& told : texts)
@@ -55,6 +62,7 @@ void TrackPlanScene::SetUpView(const Papy::Track* track, double aspect)
         m_boundsTrack = track;
     }
     int segment = m_segment;
+    bool boundsByClock = false;
     if (segment >= track->GetSegmentCount())
         segment = -1;
     if (m_saved && segment == -1)
@@ -69,8 +77,9 @@ void TrackPlanScene::SetUpView(const Papy::Track* track, double aspect)
         TrackPlan::Measure(*track, segment, TrackPlan::BoundsStep, m_bounds, part);
         m_frame.Absorb(part);
         m_boundsCut = part.IsSpent();
+        boundsByClock = CutByClock(part);
     }
-    if (!m_saved && segment == -1)
+    if (!m_saved && segment == -1 && !boundsByClock)
     {
         // Kept as far as the walk reached: measuring again would reach no further.
         m_savedBounds = m_bounds;
@@ -87,7 +96,7 @@ void TrackPlanScene::DrawPlan(const Papy::Track* track)
     ClearWhite();
     if (track == nullptr || track->GetSegmentCount() <= 0)
         return;
-    if (m_compiled && m_listTrack != track)
+    if (m_compiled && (m_listTrack != track || !m_final))
         ReleaseGL();
     if (!m_compiled)
         Compile(*track);
@@ -129,6 +138,7 @@ void TrackPlanScene::Compile(const Papy::Track& track)
         throw;
     }
     m_compiled = true;
+    m_final = !CutByClock(m_frame);
     m_listTrack = &track;
     glCallList(m_list);
     glFlush();
@@ -180,6 +190,7 @@ void TrackPlanScene::ReleaseGL()
     if (m_compiled)
         glDeleteLists(m_list, 1);
     m_compiled = false;
+    m_final = false;
     m_list = 0;
     m_listTrack = nullptr;
     m_planNotices.clear();

@@ -12,7 +12,10 @@
 // leave. A walk past it stops where it is: the bounds are what it reached, the list holds the
 // plan as far as it went (and is replayed so), and the paint's notices say the plan is drawn in
 // part (DrawingMessages::TooLarge), beside the steps notice of a plan drawn at a multiple of its
-// step.
+// step. A cut by the budget's counts is the track's own, the same at every paint: the list and
+// the whole track's bounds are kept so. A cut by the deadline is the machine's load: such a list
+// is drawn by its paint only, and such bounds are not saved, so that the next paint compiles and
+// measures again.
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,8 +49,9 @@ public:
     // Nothing without a track. The paint begins here: its budget is whole again.
     void SetUpView(const Velmo::Papy::Track* track, double aspect);
     // The paint: clears to white, then the whole plan from the display list, compiled (and
-    // drawn) at the first paint. An empty track, or none, only clears. A failure while the
-    // list is compiled deletes it; the next paint compiles again.
+    // drawn) at the first paint, and again at the paint after a compile that the deadline cut.
+    // An empty track, or none, only clears. A failure while the list is compiled deletes it; the
+    // next paint compiles again.
     void DrawPlan(const Velmo::Papy::Track* track);
     // SetUpView, DrawPlan and then the overlay, as one paint: a failure is added to the report
     // (each text once, so the pane shows it once) instead of leaving the paint, and the
@@ -70,6 +74,9 @@ public:
     const TrackPlanBounds& GetSavedBounds() const { return m_savedBounds; }
     const TrackPlanCamera& GetCamera() const { return m_camera; }
     bool IsCompiled() const { return m_compiled; }
+    // Whether the list holds the plan as every later paint would draw it (whole, or cut by the
+    // budget's counts); false when none is compiled or its compile was cut by the deadline.
+    bool IsFinal() const { return m_compiled && m_final; }
 
 private:
     // Compiles the plan into the list, within what the paint's budget has left, and draws it.
@@ -83,6 +90,7 @@ private:
     TrackPlanCamera m_camera;
     unsigned m_list = 0;
     bool m_compiled = false;
+    bool m_final = false;
     const Velmo::Papy::Track* m_listTrack = nullptr;
     FrameBudget m_frame;
     // The notices of the plan in the list, of the bounds shown, and of the last paint.

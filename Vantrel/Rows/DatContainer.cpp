@@ -12,6 +12,9 @@ using namespace Velmo;
 DatContainer OpenDatContainer(Papy::FileFactoryRegistry& registry, const std::string& path)
 {
     DatContainer container;
+    container.Path = path;
+    // Taken first: a file replaced while it is read is read again at the next look.
+    container.Identity = Util::FileIdentity::Of(path);
     container.Factory = registry.GetFactory(path, false);
     if (!container.Factory || !container.Factory->HasFacet<Papy::GetDat>())
         throw Util::XFileFormat(path, DatContainer::NotRecognisedText);
@@ -26,6 +29,42 @@ void CloseDatContainer(DatContainer& container, Papy::FileFactoryRegistry& regis
     container.Factory = nullptr;
     registry.Purge();
     container.Dat = nullptr;
+}
+
+bool DatContainerChanged(const DatContainer& container)
+{
+    return !container.Path.empty() && Util::FileIdentity::Of(container.Path) != container.Identity;
+}
+
+bool FollowDatContainer(DatContainer& container, Papy::FileFactoryRegistry& registry)
+{
+    if (container.Path.empty())
+        return false;
+    const Util::FileIdentity now = Util::FileIdentity::Of(container.Path);
+    if (now == container.Identity)
+        return false;
+    const std::string path = container.Path;
+    CloseDatContainer(container, registry);
+    // A DAT that cannot be opened is tried again only once it changes again.
+    container.Path = path;
+    container.Identity = now;
+    container = OpenDatContainer(registry, path);
+    return true;
+}
+
+int FindDatEntry(const Papy::DatFile& dat, const std::string& relative)
+{
+    const auto fold = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        return text;
+    };
+    const std::string wanted = fold(relative);
+    for (int entry = 0; entry < dat.GetEntryCount(); ++entry)
+        if (fold(DatEntryRelativeName(dat, entry)) == wanted)
+            return entry;
+    return -1;
 }
 
 std::string DatEntryRelativeName(const Papy::DatFile& dat, int entry)

@@ -30,6 +30,33 @@ DatEntryList::DatEntryList(const Velmo::Util::CountedPointer<Velmo::Papy::DatFil
         m_order.push_back(i);
 }
 
+DatEntryList DatEntryList::ListAnew(const Velmo::Util::CountedPointer<Velmo::Papy::DatFile>& dat) const
+{
+    DatEntryList list(dat);
+    if (m_sortColumn != 0)
+    {
+        const int column = std::abs(m_sortColumn) - 1;
+        list.ClickColumn(column);
+        if (m_sortColumn < 0)
+            list.ClickColumn(column);
+    }
+    return list;
+}
+
+std::string DatEntryList::GetWidestText(int column) const
+{
+    VELMO_ASSERT(column >= 0 && column < ColumnCount);
+    std::string widest = Columns[column].Heading;
+    const int count = m_dat ? m_dat->GetEntryCount() : 0;
+    for (int entry = 0; entry < count; ++entry)
+    {
+        std::string text = GetEntryText(entry, column);
+        if (text.size() > widest.size())
+            widest = std::move(text);
+    }
+    return widest;
+}
+
 int DatEntryList::GetEntry(int row) const
 {
     VELMO_ASSERT(row >= 0 && row < GetRowCount());

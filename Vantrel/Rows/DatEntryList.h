@@ -33,6 +33,10 @@ public:
     // Every entry of the archive in load order; no rows without an archive.
     explicit DatEntryList(const Velmo::Util::CountedPointer<Velmo::Papy::DatFile>& dat);
 
+    // The same list over another archive: its entries, sorted by this list's sort column.
+    DatEntryList ListAnew(const Velmo::Util::CountedPointer<Velmo::Papy::DatFile>& dat) const;
+
+    const Velmo::Util::CountedPointer<Velmo::Papy::DatFile>& GetDat() const { return m_dat; }
     int GetRowCount() const { return int(m_order.size()); }
     // The archive index of the entry shown in row (the row's item data).
     int GetEntry(int row) const;
@@ -40,6 +44,10 @@ public:
     // The text of an entry's column: name, extension, folder, size and compressed size in
     // decimal.
     std::string GetEntryText(int entry, int column) const;
+
+    // The longest text of the column (in bytes): its heading or an entry's, so that a column
+    // can be made wide enough for all it shows.
+    std::string GetWidestText(int column) const;
 
     // 0 in load order; otherwise column + 1, negated for descending order.
     int GetSortColumn() const { return m_sortColumn; }

@@ -140,7 +140,12 @@ void C3DO3DView::RunCommand(int command)
         return;
     default:
         if (command == ThreeDObjectViewState::RefreshCommand)
+        {
             ++m_refreshCount;
+            // What could not be had is asked for again: it may be there now.
+            if (m_visitor)
+                m_visitor->ForgetFailures();
+        }
         if (ChangesDrawing(command))
             ++m_drawingChanges;
         Apply(m_state.Execute(command));

@@ -15,6 +15,9 @@ public:
 
     // Takes the list's rows again (after a sort).
     void Reload();
+    // Makes each column wide enough for its heading and its longest text (never narrower than
+    // the column's own width), after the list was filled anew.
+    void FitColumns();
 
 protected:
     wxString OnGetItemText(long item, long column) const override;

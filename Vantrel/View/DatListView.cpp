@@ -1,5 +1,6 @@
 #include "Vantrel/View/DatListView.h"
 
+#include <wx/event.h>
 #include <wx/listctrl.h>
 #include <wx/utils.h>
 
@@ -18,6 +19,7 @@ wxWindow* CDatListView::CreatePane(wxWindow* parent)
     // Bound with the view as the handler: the binding goes with the view.
     m_control->Bind(wxEVT_LIST_COL_CLICK, &CDatListView::OnColumnClick, this);
     m_control->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CDatListView::OnItemActivated, this);
+    m_control->Bind(wxEVT_KEY_DOWN, &CDatListView::OnKeyDown, this);
     BindCommand(*this, ID_OPEN_TRACK, [this](wxCommandEvent&) { OpenTrack(); }, [this](wxUpdateUIEvent& event) {
         auto* document = dynamic_cast<CDatDoc*>(GetDocument());
         event.Enable(document != nullptr && document->GetFactory().Get() != nullptr);
@@ -27,12 +29,38 @@ wxWindow* CDatListView::CreatePane(wxWindow* parent)
 
 void CDatListView::OnInitialUpdate()
 {
+    OnUpdate(nullptr, nullptr);
+}
+
+void CDatListView::OnUpdate(wxView*, wxObject*)
+{
     auto* document = dynamic_cast<CDatDoc*>(GetDocument());
     if (document == nullptr || m_control == nullptr)
         return;
     wxBusyCursor wait;
-    CCatchPattern::Run([&] { *m_list = DatEntryList(document->GetFile()); });
+    CCatchPattern::Run([&] { *m_list = m_list->ListAnew(document->GetFile()); });
     m_control->Reload();
+    m_control->FitColumns();
+}
+
+void CDatListView::OnActivateView(bool activate, wxView*, wxView*)
+{
+    if (activate)
+        Follow();
+}
+
+void CDatListView::Follow()
+{
+    if (auto* document = dynamic_cast<CDatDoc*>(GetDocument()))
+        document->Follow();
+}
+
+void CDatListView::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_F5 && !event.HasAnyModifiers())
+        Follow();
+    else
+        event.Skip();
 }
 
 void CDatListView::OnColumnClick(wxListEvent& event)
@@ -56,9 +84,13 @@ void CDatListView::ClickColumn(int column)
 wxDocument* CDatListView::OpenRow(long row)
 {
     auto* document = dynamic_cast<CDatDoc*>(GetDocument());
-    if (document == nullptr || row < 0 || row >= m_list->GetRowCount())
+    if (document == nullptr || row < 0 || row >= m_list->GetRowCount() || !m_list->GetDat())
         return nullptr;
-    return document->OpenEntry(m_list->GetEntry(int(row)));
+    // By its name: the DAT may have changed since it was listed.
+    std::string relative;
+    if (!CCatchPattern::Run([&] { relative = DatEntryRelativeName(*m_list->GetDat(), m_list->GetEntry(int(row))); }))
+        return nullptr;
+    return document->OpenEntry(relative);
 }
 
 wxDocument* CDatListView::OpenTrack()

@@ -65,7 +65,10 @@ void CTrk3DView::DrawScene()
     if (m_scene.GetFrameBudget().IsSpent())
         Notify(DrawingMessages::TooLarge());
     ++m_planFrames;
-    KeepFrame();
+    // A frame the deadline cut is drawn anew at the next paint: it may reach further then.
+    const FrameBudget& frame = m_scene.GetFrameBudget();
+    if (m_scene.IsFinal() && !(frame.IsSpent() && frame.GetSpentOn() == FrameBudget::Seconds))
+        KeepFrame();
 }
 
 PaneNotices::Owner CTrk3DView::GetNoticeOwner() const

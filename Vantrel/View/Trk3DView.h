@@ -6,7 +6,8 @@
 // The pane keeps the pixels of its last frame: a paint that the window system asks for while
 // nothing the pane shows has changed (the tree beside it scrolling sends several a step) is
 // answered at once by those pixels (one glDrawPixels, far cheaper than the plan) and the swap,
-// instead of drawing the whole plan again. A hint, a new size or a new context draws anew.
+// instead of drawing the whole plan again. A hint, a new size or a new context draws anew, and
+// so does every paint after one that the frame's deadline cut (the machine's load, not the track).
 // A plan too long to draw in full is drawn in steps, and a paint keeps to a frame's budget (the
 // plan past it is drawn in part, and so is the overlay): the pane's notice bar tells both.
 #include <vector>

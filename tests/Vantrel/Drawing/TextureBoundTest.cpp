@@ -203,3 +203,34 @@ TEST_F(TextureBound, BytesAfterTheLevelsAreNeverUnpacked)
         GTEST_SKIP() << "the resident set's figures do not hold here";
     EXPECT_LT(*rise, std::uint64_t(48) << 20) << "peak rise of the resident set in bytes";
 }
+
+TEST_F(TextureBound, ATextureTheBoundRefusesHoldsNothingOfItsFileAndIsLoadedAfterTheRefresh)
+{
+    // One 512 x 512 texture, its file made (and held here) before the bound is lowered: the 1 MiB
+    // the driver would keep is refused. The cache keeps the name, not the file; once the memory
+    // is there again, the Refresh lets the next ask load it.
+    Write("1 9");
+    factory = Velmo::Papy::FileFactoryRegistry::Instance()->GetFactory(Folder(), false);
+    auto& facet = *factory->GetFacet<Velmo::Papy::MakeMip>();
+    CountedPointer<Velmo::Papy::MipFile> held;
+    facet.Make(held, "big0.mip", "", false);
+    ASSERT_TRUE(held);
+    const int holders = held.GetCount();
+    TextureCache cache;
+    cache.SetUploader(uploader);
+    CountedPointer<Velmo::Papy::MipFile> mip;
+    DrawingReport report;
+    {
+        const MemoryBound::Scope bound(MemoryBound::GetTaken() + (std::uint64_t(1) << 19));
+        EXPECT_EQ(cache.GetMip("big0.mip", facet, mip, report), 0u);
+        EXPECT_EQ(report.GetNotices(), std::vector<std::string>{DrawingMessages::TexturesTooLarge()});
+        EXPECT_EQ(held.GetCount(), holders) << "the refused file is not held";
+    }
+    cache.NewFrame();
+    EXPECT_EQ(cache.GetMip("big0.mip", facet, mip, report), 0u) << "not asked again before the Refresh";
+    cache.ForgetFailures();
+    EXPECT_NE(cache.GetMip("big0.mip", facet, mip, report), 0u);
+    EXPECT_EQ(mip.Get(), held.Get());
+    EXPECT_EQ(uploader->Sizes.size(), 1u);
+    cache.DeleteAll();
+}

@@ -4,6 +4,7 @@
 //   - One file named by many spellings is one texture: the factory resolves names without
 //     regard to case, so the cache goes by the file it resolves, not by the name as written;
 //     and two files whose names differ only in case stay two.
+//   - A texture that failed is asked for again after the pane's Refresh.
 //   - The textures together stay within the cache's total: past it, a texture is neither
 //     decoded nor uploaded, its square is drawn untextured and the line is told once; the
 //     memory of the whole walk stays near what the total lets the driver keep.
@@ -12,8 +13,13 @@
 
 #include <GL/gl.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -265,4 +271,59 @@ TEST_F(TextureGrid, ATextureThatFailsToDecodeTakesNothingOfTheTotal)
     EXPECT_COLOUR_AT(context, squares[2].X, squares[2].Y, White);
     EXPECT_TRUE(Draw(2).empty()) << "told once, tried once";
     EXPECT_EQ(uploader->Sizes.size(), 3u);
+}
+
+// A texture that could not be had (missing, or a file that cannot be read) is not asked for again
+// by later frames, but the pane's Refresh forgets it: a file put back in any way since (moved
+// back, a hard link, a fresh copy dated 1970, a good file over the bad one) is drawn by the next
+// frame.
+TEST_F(TextureGrid, ATextureThatFailedIsDrawnAfterTheRefreshOnceItIsBack)
+{
+    namespace fs = std::filesystem;
+    const auto truncate = [](const std::string& path) { fs::resize_file(path, 10); };
+    const auto remove = [](const std::string& path) { fs::remove(path); };
+    struct Case
+    {
+        const char* what;
+        std::function<void(const std::string&)> spoil;
+        std::function<void(const std::string& from, const std::string& to)> putBack;
+    };
+    const Case cases[] = {
+        {"moved back", remove, [](const std::string& from, const std::string& to) { fs::rename(from, to); }},
+        {"a hard link", remove, [](const std::string& from, const std::string& to) { fs::create_hard_link(from, to); }},
+        {"a fresh copy dated 1970", remove,
+         [](const std::string& from, const std::string& to) {
+             fs::copy_file(from, to);
+             const struct timespec times[2] = {{0, 0}, {0, 0}};
+             ASSERT_EQ(utimensat(AT_FDCWD, to.c_str(), times, 0), 0);
+         }},
+        {"a good file over a short one", truncate,
+         [](const std::string& from, const std::string& to) { fs::rename(from, to); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        VelmoTest::TempFolder own, aside;
+        WriteTextureFolder("big-textures", own.Path(), "3 3");
+        fs::copy_file(own.Path("big1.mip"), aside.Path("big1.mip"));
+        c.spoil(own.Path("big1.mip"));
+        CountedPointer<FileFactory> ownFactory = FactoryAt(own.Path());
+        const CountedPointer<TdoFile> object = LoadObject(ownFactory, "textures");
+        ThreeDObject3DVisitor drawing(ownFactory);
+        const auto draw = [&] {
+            drawing.GetReport().Clear();
+            ::Draw(DrawOptions(), drawing, RootOf(object), nullptr);
+            return drawing.GetReport().GetMessages().size();
+        };
+        const std::vector<Square> squares = SquaresIn(own.Path());
+        ASSERT_EQ(squares.size(), 3u);
+        EXPECT_EQ(draw(), 1u);
+        EXPECT_COLOUR_AT(context, squares[1].X, squares[1].Y, Tint);
+        c.putBack(aside.Path("big1.mip"), own.Path("big1.mip"));
+        EXPECT_EQ(draw(), 0u) << "asked once";
+        drawing.ForgetFailures();
+        EXPECT_EQ(draw(), 0u) << drawing.GetReport().GetText();
+        for (const Square& square : squares)
+            EXPECT_COLOUR_AT(context, square.X, square.Y, White) << square.Name;
+    }
 }

@@ -301,8 +301,9 @@ TEST(TrackPlanFrame, TheCarsPathKeepsToWhatThePlanLeftOfTheFrame)
 }
 
 // On a clock that runs a second at every reading, whatever the counts: the bounds walk stops
-// within its share of the deadline, the plan within the rest, the path within what is left; each
-// paint says so and is whole again at its start. On a stopped clock the same track draws in full.
+// within its share of the deadline, the plan within the rest, the path within what is left; the
+// paint says so. On a stopped clock the same track draws in full, also at the next paint of the
+// scene whose plan the clock cut: that plan and its bounds were not kept.
 TEST(TrackPlanFrame, EveryWalkOfAPaintStopsAtTheFramesDeadline)
 {
     GLContext context(64, 64);
@@ -348,15 +349,23 @@ TEST(TrackPlanFrame, EveryWalkOfAPaintStopsAtTheFramesDeadline)
     EXPECT_LT(asked, whole / 10);
     EXPECT_EQ(report.GetNotices(), std::vector<std::string>{Cut});
 
-    // The next paint replays the list: a few readings of the clock, the path drawn from its start
-    // until its share of the deadline is gone.
+    EXPECT_FALSE(scene.IsFinal()) << "a plan cut by the clock is not kept";
+
+    // The next paint, on a clock that no longer runs, compiles and measures again: the plan,
+    // its bounds and the path whole, no notice.
+    scene.GetFrameBudget().SetClock([] { return 0.0; });
     DrawingReport next;
     EXPECT_TRUE(scene.Paint(&track, 1.0, next, [&] {
         points = ReplayPath::Draw(track, replay, 0, 0, 0, scene.GetFrameBudget());
     }));
-    EXPECT_GT(points, 0);
-    EXPECT_LT(points, 10);
-    EXPECT_EQ(next.GetNotices(), std::vector<std::string>{Cut});
+    EXPECT_FALSE(frame.IsSpent());
+    EXPECT_TRUE(scene.IsFinal());
+    EXPECT_GT(points, 10);
+    EXPECT_TRUE(next.GetNotices().empty()) << next.GetNotices().front();
+    asked = 0;
+    for (const auto& segment : track.Segments)
+        asked += segment->Distances.size();
+    EXPECT_GE(asked, whole) << "the bounds walk and the plan again, in full";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     scene.ReleaseGL();
 }

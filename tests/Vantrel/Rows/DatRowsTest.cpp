@@ -1,18 +1,22 @@
 // The DAT document's list and paths, on archives of the independent DAT writer in game folders:
 // the five columns, the sorts, the entry and track paths, the refusal of names that lead outside
-// the folder, archives that nobody recognises, and the release on close.
+// the folder, archives that nobody recognises, the release on close, and a DAT replaced on disk
+// followed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "FileViewSamples.h"
 #include "Papy/Bitmap/MipFile.h"
 #include "Papy/Container/PapyDirectory.h"
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Papy/Factory/MakeFacets.h"
+#include "Support/TempFolder.h"
+#include "Util/BinaryStream.h"
 #include "Util/Exception.h"
 #include "Vantrel/Rows/DatContainer.h"
 #include "Vantrel/Rows/DatEntryList.h"
@@ -304,4 +308,64 @@ TEST_F(DatRows, ClosingReleasesTheFactoryThenPurges)
     EXPECT_FALSE(container.Factory);
     EXPECT_FALSE(container.Dat);
     EXPECT_EQ(dat.GetCount(), 1) << "held by " << held << " before the close";
+}
+
+namespace
+{
+std::string ReadThroughRegistry(const std::string& path)
+{
+    auto factory = Registry().GetFactory(Papy::PapyDirectory(path), false);
+    if (!factory)
+        return "no factory";
+    Util::CountedPointer<Util::BinaryStream> stream;
+    factory->GetFacet<Papy::MakeUnknown>()->Make(stream, std::filesystem::path(path).filename().string(), "", false);
+    std::string bytes(std::size_t(stream->Size()), '\0');
+    stream->Read(Velmo::U32(bytes.size()), bytes.data());
+    return bytes;
+}
+} // namespace
+
+// The DAT replaced on disk (renamed over) while its document is open, after an entry was read
+// from it and let go: following it lists the new DAT, sorted as before; an entry is found by its
+// name in the new DAT and read from it through the registry; an entry it no longer has is not
+// found. An unchanged DAT is not opened again.
+TEST_F(DatRows, ADatReplacedOnDiskIsListedAndReadAnew)
+{
+    const std::string swap = samples + "/swap/";
+    VelmoTest::TempFolder temp;
+    const std::string folder = temp.Path("zz"), dat = folder + "/zz.dat";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(swap + "first.dat", dat);
+    DatContainer container = OpenDatContainer(Registry(), dat);
+    DatEntryList list(container.Dat);
+    list.ClickColumn(DatEntryList::NameColumn);
+    ASSERT_EQ(list.GetRowCount(), 1);
+    EXPECT_EQ(ReadThroughRegistry(DatEntryPath(*container.Factory, *container.Dat, 0)), std::string(64, 'a'));
+    EXPECT_FALSE(FollowDatContainer(container, Registry())) << "unchanged";
+
+    std::filesystem::copy_file(swap + "second.dat", temp.Path("new.dat"));
+    std::filesystem::rename(temp.Path("new.dat"), dat);
+    const Util::CountedPointer<Papy::DatFile> old = container.Dat;
+    ASSERT_TRUE(FollowDatContainer(container, Registry()));
+    ASSERT_TRUE(container.Dat);
+    EXPECT_NE(container.Dat.Get(), old.Get());
+    list = list.ListAnew(container.Dat);
+    ASSERT_EQ(list.GetRowCount(), 3);
+    EXPECT_EQ(list.GetText(0, DatEntryList::NameColumn), "aa") << "sorted by name as before";
+    const int race = FindDatEntry(*container.Dat, "RACE.lp");
+    ASSERT_EQ(race, 0);
+    EXPECT_EQ(ReadThroughRegistry(DatEntryPath(*container.Factory, *container.Dat, race)), std::string(64, 'b'));
+    EXPECT_EQ(FindDatEntry(*container.Dat, "pits.lp"), -1);
+    EXPECT_FALSE(FollowDatContainer(container, Registry()));
+    // What the pane's columns are made wide enough for.
+    EXPECT_EQ(list.GetWidestText(DatEntryList::NameColumn), "luc_con_pits");
+    EXPECT_EQ(list.GetWidestText(DatEntryList::TypeColumn), "Type");
+    EXPECT_EQ(list.GetWidestText(DatEntryList::CompressedSizeColumn), "Compressed Size");
+
+    // Gone: the open's error, the container empty; not tried again until the file is back.
+    std::filesystem::remove(dat);
+    EXPECT_THROW(FollowDatContainer(container, Registry()), Util::Exception);
+    EXPECT_FALSE(container.Dat);
+    EXPECT_FALSE(FollowDatContainer(container, Registry()));
+    CloseDatContainer(container, Registry());
 }

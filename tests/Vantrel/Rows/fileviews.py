@@ -4,7 +4,9 @@ generators' own writers (datfile.py, race.py, bitmap.py, folders.py), and what t
 show of them, worked out here from the values put in and the formats, not by the program.
 
     fileviews.py dat OUT           DAT archives in game folders; OUT/dat.txt lists every archive's
-                                   entry rows, entry paths, sort orders and track path
+                                   entry rows, entry paths, sort orders and track path; OUT/swap
+                                   holds first.dat and the DATs that replace it (second.dat,
+                                   third.dat)
     fileviews.py cam OUT           the camera samples of race.py with their listings
     fileviews.py lyt OUT           the layout samples of race.py, and the files that edits give
     fileviews.py bitmap OUT        bitmap samples with pixel listings (OUT/samples.txt), and MIP
@@ -119,6 +121,13 @@ def dat_samples(out):
                                                ",".join(map(str, descending))))
         base = folder.rsplit("/", 1)[1]
         lines.append("track\t%s/%s.track" % (folder, base))
+
+    # A DAT and the ones that replace it on disk: race.lp of other bytes of the same size and
+    # two more entries, then race.lp gone.
+    for name, entries in (("first.dat", [("race.lp", b"a" * 64)]),
+                          ("second.dat", [("race.lp", b"b" * 64), ("luc_con_pits.lp", b"yy"), ("aa.lp", b"z")]),
+                          ("third.dat", [("pits.lp", b"p")])):
+        write(os.path.join(out, "swap", name), datfile.n4_archive([datfile.n4_entry(n, d, 0) for n, d in entries]))
 
     # The game folders of the recognizer checks: their DAT files, recognised or not.
     manifest = folders.build(os.path.join(out, "folders"))

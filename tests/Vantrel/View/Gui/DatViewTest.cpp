@@ -2,7 +2,8 @@
 // folders, listed in five columns and sorted by a click on a heading, as the writer says they
 // must be; an entry opened by a double click through its folder's factory; the folder's track
 // opened by Open Track; names that would lead outside the folder and archives that nobody
-// recognises refused with a message, touching nothing; the purge when the window closes.
+// recognises refused with a message, touching nothing; the purge when the window closes; a DAT
+// replaced on disk followed by its window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -199,7 +200,9 @@ TEST_F(DatView, EveryEntryInFiveColumnsSortedByAClickedHeading)
             column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
             list->GetColumn(c, column);
             EXPECT_EQ(column.GetText(), headings[c]);
-            EXPECT_EQ(column.GetWidth(), widths[c]);
+            // The Parts' width, or more where the heading or a text needs it.
+            EXPECT_GE(column.GetWidth(), widths[c]);
+            EXPECT_GT(column.GetWidth(), list->GetTextExtent(headings[c]).GetWidth()) << headings[c];
         }
         ASSERT_EQ(list->GetItemCount(), int(archive.entries.size()));
         for (std::size_t row = 0; row < archive.entries.size(); ++row)
@@ -523,4 +526,58 @@ TEST_F(DatView, RecentFilesButNoFileNew)
     wxTEST_DIALOG(Command(ID_FILE_NEW), ChooseDat());
     Pump();
     EXPECT_EQ(DocumentCount(), 0);
+}
+
+// The DAT replaced on disk (renamed over) while its window is open, the entry's window closed:
+// F5 lists the new DAT, and the entry double-clicked again shows the new bytes; replaced again by
+// a DAT without the entry, a double click on its row lists the DAT anew and says the entry is gone.
+TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
+{
+    const std::string swap = FileViewsGui::Samples("dat") + "/swap/";
+    const std::string dat = folder.Path("zz/zz.dat");
+    fs::create_directory(folder.Path("zz"));
+    fs::copy_file(swap + "first.dat", dat);
+    document = dynamic_cast<CDatDoc*>(Open(dat));
+    CDatListView* view = ViewOf<CDatListView>(document);
+    ASSERT_NE(view, nullptr);
+    const auto replace = [&](const std::string& by) {
+        fs::copy_file(swap + by, folder.Path("zz/new.dat"));
+        fs::rename(folder.Path("zz/new.dat"), dat);
+    };
+    // The bytes of the entry's hex dump, its window closed afterwards.
+    const auto opened = [&](int entry) {
+        DoubleClick(view, entry);
+        auto* dump = dynamic_cast<CSubDoc*>(Manager().GetCurrentDocument());
+        if (dump == nullptr || dump == document)
+            return std::string("no dump");
+        const auto stream = dump->GetStream();
+        std::string bytes(std::size_t(stream->Size()), '\0');
+        stream->Seek(0);
+        stream->Read(Velmo::U32(bytes.size()), bytes.data());
+        dump->DeleteAllViews();
+        Pump();
+        return bytes;
+    };
+    ASSERT_EQ(view->GetList()->GetItemCount(), 1);
+    EXPECT_EQ(opened(0), std::string(64, 'a'));
+    EXPECT_EQ(DocumentCount(), 1);
+
+    replace("second.dat");
+    wxKeyEvent f5(wxEVT_KEY_DOWN);
+    f5.m_keyCode = WXK_F5;
+    f5.SetEventObject(view->GetList());
+    view->GetList()->ProcessWindowEvent(f5);
+    Pump();
+    ASSERT_EQ(view->GetList()->GetItemCount(), 3);
+    EXPECT_EQ(view->GetList()->GetItemText(1, 0).utf8_string(), "luc_con_pits");
+    EXPECT_GT(view->GetList()->GetColumnWidth(0), view->GetList()->GetTextExtent("luc_con_pits").GetWidth());
+    EXPECT_EQ(opened(0), std::string(64, 'b'));
+
+    replace("third.dat");
+    Messages messages;
+    DoubleClick(view, 0);
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{std::string("race.lp") + DatContainer::GoneEntryText});
+    ASSERT_EQ(view->GetList()->GetItemCount(), 1);
+    EXPECT_EQ(view->GetList()->GetItemText(0, 0).utf8_string(), "pits");
+    EXPECT_EQ(DocumentCount(), 1);
 }

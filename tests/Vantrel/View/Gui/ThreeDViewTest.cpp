@@ -1,10 +1,12 @@
 // The 3D pane of a 3D-object window in the running application: its commands and their check
 // marks, hints from the other panes, the bounds step and the track plan's display list, the
-// problems shown once, Check and the clip test, the two dialogs, and the plan as the pane draws
+// problems shown once (until Refresh asks again for what was missing), Check and the clip test, the two dialogs, and the plan as the pane draws
 // it (read back from the pane's own context) beside a shot of the window.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +21,7 @@
 #include "GLViewSamples.h"
 #include "GuiKit.h"
 #include "Papy/Model/ThreeDObjectRoot.h"
+#include "Support/TempFolder.h"
 #include "Papy/Model/ThreeDObjectTransformation.h"
 #include "Papy/Model/ThreeDObjectVisitor.h"
 #include "Vantrel/App/MainFrame.h"
@@ -26,6 +29,7 @@
 #include "Vantrel/Dialogs/ViewpointDlg.h"
 #include "Vantrel/Doc/3DODoc.h"
 #include "Vantrel/Doc/3DOHint.h"
+#include "Vantrel/Drawing/ThreeDObject3DVisitor.h"
 #include "Vantrel/Drawing/ThreeDObjectViewState.h"
 #include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Frame/DocChildFrame.h"
@@ -43,6 +47,7 @@ namespace
 class Window
 {
 public:
+    Window() = default;
     explicit Window(const std::string& relative)
     {
         EXPECT_TRUE(Samples::Get().IsReady());
@@ -564,4 +569,36 @@ TEST(ThreeDView, AnObjectAsThePaneDrawsIt)
                 ++white;
     EXPECT_GT(white, 50);
     EXPECT_EQ(window.View->GetFailedPaintCount(), 0);
+}
+
+// A texture missing when the object is drawn is told once and not asked for again by the next
+// paints; put back, it is drawn after Refresh.
+TEST(ThreeDView, RefreshAsksAgainForATextureThatWasMissing)
+{
+    VelmoTest::TempFolder folder;
+    const std::string command = std::string(VELMO_PYTHON3) + " \"" + VELMO_TEST_SOURCE_DIR +
+                                "/Vantrel/Drawing/drawing_samples.py\" big-textures \"" + folder.Path() + "\" 3 3";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::filesystem::rename(folder.Path("big1.mip"), folder.Path("aside"));
+    Messages messages;
+    Window window;
+    window.Document = dynamic_cast<C3DODoc*>(Open(folder.Path("textures.3do")));
+    window.View = ViewOf<C3DO3DView>(window.Document);
+    window.Tree = ViewOf<C3DOTreeView>(window.Document);
+    ASSERT_TRUE(window.IsOpen());
+    Command(ID_VIEW_3D);
+    window.Select(window.RootId());
+    ASSERT_TRUE(window.Paint());
+    const auto textures = [&] { return window.View->GetVisitor()->GetTextureCache().GetMipNames().size(); };
+    EXPECT_EQ(textures(), 2u);
+    std::filesystem::rename(folder.Path("aside"), folder.Path("big1.mip"));
+    ASSERT_TRUE(window.Paint());
+    EXPECT_EQ(textures(), 2u) << "not asked again by a paint";
+    const int before = window.Paints();
+    Command(ID_REFRESH);
+    ASSERT_TRUE(PumpUntil([&] { return window.Paints() > before; }));
+    EXPECT_EQ(textures(), 3u);
+    Pump();
+    ASSERT_EQ(messages.Texts.size(), 1u);
+    EXPECT_NE(messages.Texts[0].find("big1.mip"), std::string::npos) << messages.Texts[0];
 }
