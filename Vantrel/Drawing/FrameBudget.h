@@ -77,6 +77,9 @@ public:
     bool KeepToDeadline(const std::function<void()>& walk);
     // The cost whose limit was reached; CostCount while the budget is not spent.
     Cost GetSpentOn() const { return m_spentOn; }
+    // Whether the budget was spent by its deadline: the machine's load, not the file, so that the
+    // next frame may reach further and what this one made is not to be kept as final.
+    bool IsCutByClock() const { return m_spent && m_spentOn == Seconds; }
     const Amounts& GetTaken() const { return m_taken; }
     const Amounts& GetLimits() const { return m_limits; }
     // A budget of its own for one walk of the frame: share of what the frame has left of each

@@ -107,6 +107,7 @@ void ThreeDObjectViewPainter::PreDraw(ThreeDObjectViewState& state, const TdoFil
     // The paint starts here.
     m_frame.Restart();
     ViewBounds bounds;
+    bool byClock = false;
     {
         SavedState saved;
         glPushMatrix();
@@ -125,6 +126,7 @@ void ThreeDObjectViewPainter::PreDraw(ThreeDObjectViewState& state, const TdoFil
             FrameBudget part = m_frame.Part(BoundsShare);
             visitor.ShareBudget(&part);
             visitor.Walk(*node);
+            byClock = part.IsCutByClock();
             m_frame.Absorb(part);
             bounds = visitor.GetBounds();
             Merge(visitor.GetReport(), report);
@@ -142,13 +144,14 @@ void ThreeDObjectViewPainter::PreDraw(ThreeDObjectViewState& state, const TdoFil
             CountedPointer<ThreeDObject> root;
             root = file->GetRoot();
             const double step = ThreeDObject3DPtfVisitor::FitStep(root, &report, &part);
+            byClock = part.IsCutByClock();
             m_frame.Absorb(part);
             if (step != ThreeDObject3DPtfVisitor::Step)
                 report.AddNotice(ThreeDObject3DPtfVisitor::StepsText(step));
         }
     }
     CheckError();
-    if (state.SetBounds(bounds).ApplyCamera)
+    if (state.SetBounds(bounds, byClock).ApplyCamera)
         ApplyCamera(state);
 }
 
@@ -242,7 +245,9 @@ void ThreeDObjectViewPainter::DrawPlan(ThreeDObjectViewState& state, const TdoFi
     }
     glEndList();
     CheckError();
-    state.SetPlanCompiled(true);
+    // A plan cut by the clock (the machine's load, not the object) is compiled again at the next
+    // paint; one cut by its budget would be cut the same way, so it is kept.
+    state.SetPlanCompiled(!m_frame.IsCutByClock());
     glCallList(m_list);
     CheckError();
 }

@@ -275,13 +275,14 @@ ThreeDObjectViewState::Effect ThreeDObjectViewState::OnSize(int width, int heigh
 
 bool ThreeDObjectViewState::NeedsBounds() const
 {
-    return IsModeOn() && m_shownId != -1 && !m_boundsValid;
+    return IsModeOn() && m_shownId != -1 && (!m_boundsValid || m_boundsProvisional);
 }
 
-ThreeDObjectViewState::Effect ThreeDObjectViewState::SetBounds(const ViewBounds& bounds)
+ThreeDObjectViewState::Effect ThreeDObjectViewState::SetBounds(const ViewBounds& bounds, bool provisional)
 {
     m_bounds = bounds;
     m_boundsValid = true;
+    m_boundsProvisional = provisional;
     if (!m_center)
         return {};
     ComputeCamera();

@@ -97,10 +97,12 @@ public:
     Effect OnSize(int width, int height);
 
     // Whether the next paint must compute the bounds first (a mode on, a node shown, bounds
-    // invalid).
+    // invalid or only provisional).
     bool NeedsBounds() const;
-    // The bounds of the shown node; refits the camera when Center is on.
-    Effect SetBounds(const ViewBounds& bounds);
+    // The bounds of the shown node; refits the camera when Center is on. Provisional bounds (a
+    // measuring cut by the frame's clock, so by the machine's load) serve this paint and are
+    // measured again at the next.
+    Effect SetBounds(const ViewBounds& bounds, bool provisional = false);
     // What the next paint draws; takes the clip-test request.
     Scene TakeScene();
 
@@ -154,6 +156,7 @@ private:
     Mode m_mode = Mode::None;
     bool m_planCompiled = false;
     bool m_boundsValid = false;
+    bool m_boundsProvisional = false;
     bool m_clipTestRequest = false;
     int m_shownId = -1;
     int m_highlightedId = -1;

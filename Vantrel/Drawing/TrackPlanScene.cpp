@@ -18,13 +18,6 @@ namespace
 // The share of the paint's budget that the bounds walk may take; the plan has the rest.
 constexpr double BoundsShare = 0.5;
 
-// Whether a walk under the budget was cut by the clock: the machine's load, not the track, so
-// the next paint may reach further.
-bool CutByClock(const FrameBudget& budget)
-{
-    return budget.IsSpent() && budget.GetSpentOn() == FrameBudget::Seconds;
-}
-
 void AddOnce(std::vector<std::string>& texts, const std::string& text)
 {
     for (const std::string& told : texts)
@@ -77,7 +70,7 @@ void TrackPlanScene::SetUpView(const Papy::Track* track, double aspect)
         TrackPlan::Measure(*track, segment, TrackPlan::BoundsStep, m_bounds, part);
         m_frame.Absorb(part);
         m_boundsCut = part.IsSpent();
-        boundsByClock = CutByClock(part);
+        boundsByClock = part.IsCutByClock();
     }
     if (!m_saved && segment == -1 && !boundsByClock)
     {
@@ -138,7 +131,7 @@ void TrackPlanScene::Compile(const Papy::Track& track)
         throw;
     }
     m_compiled = true;
-    m_final = !CutByClock(m_frame);
+    m_final = !m_frame.IsCutByClock();
     m_listTrack = &track;
     glCallList(m_list);
     glFlush();

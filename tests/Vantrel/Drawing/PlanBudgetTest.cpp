@@ -252,3 +252,49 @@ TEST(PlanBudget, ATrackOfThreeThousandHugeSegmentsPaintsInBoundedTimeWithOneNoti
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     scene.ReleaseGL();
 }
+
+// A PTF plan and its bounds cut by the frame's clock (the machine's load) are not kept: the next
+// paint, on a clock that no longer runs, measures and compiles them again, whole.
+TEST(PlanBudget, APtfPlanCutByTheClockIsCompiledAgainAtTheNextPaint)
+{
+    GLContext context(64, 64);
+    VELMO_REQUIRE_GL(context);
+    VelmoTest::Bytes bytes;
+    CountedPointer<Velmo::Papy::TdoFile> file;
+    CountedPointer<Velmo::Papy::ThreeDObject> root;
+    try
+    {
+        file = LargePtf(40, 200, bytes);
+        root = DrawingTest::Samples::Root(file);
+    }
+    catch (const Velmo::Util::Exception& e)
+    {
+        FAIL() << e.GetText();
+    }
+    ASSERT_TRUE(root);
+    ThreeDObjectViewState state;
+    state.OnSize(64, 64);
+    ThreeDObjectViewPainter::Resize(state);
+    state.Execute(ThreeDObjectViewState::Track3DCommand);
+    state.OnSelection(root->GetId());
+    ThreeDObjectViewPainter painter;
+    const auto paint = [&] {
+        DrawingReport report;
+        painter.PreDraw(state, file.Get(), DrawingTest::Samples::Get().Factory("n4"), report);
+        painter.DrawScene(state, file.Get(), {}, {});
+    };
+    // Every reading of this clock is a minute later than the last.
+    auto now = std::make_shared<double>(0);
+    painter.GetFrameBudget().SetClock([now] { return *now += 60; });
+    ASSERT_NO_THROW(paint());
+    EXPECT_TRUE(state.NeedsBounds()) << "bounds cut by the clock are kept as final";
+    EXPECT_FALSE(state.IsPlanCompiled()) << "a plan cut by the clock is kept as final";
+
+    painter.GetFrameBudget().SetClock([] { return 0.0; });
+    ASSERT_NO_THROW(paint());
+    EXPECT_FALSE(painter.GetLastFrame().IsSpent());
+    EXPECT_FALSE(state.NeedsBounds());
+    EXPECT_TRUE(state.IsPlanCompiled());
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    painter.Destroy(state);
+}
