@@ -87,8 +87,9 @@ public:
     bool IsTooLarge() const { return GetDeclaredPixels() > PixelLimit; }
 
     // Makes the colour and alpha images of the bitmaps not made yet, in order (none when the
-    // file is too large). A bitmap that fails (its pixels are decoded on first use) stops the
-    // making with its error; the images made before it stay and are shown.
+    // file is too large), then lets go of the pixels each bitmap unpacked for them. A bitmap that
+    // fails (its pixels are decoded on first use) stops the making with its error; the images
+    // made before it stay and are shown.
     void MakeImages();
     std::size_t GetImageCount() const { return m_images.size(); }
     const BitmapImages& GetImages(std::size_t i) const { return m_images[i]; }

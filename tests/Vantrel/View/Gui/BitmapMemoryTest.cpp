@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,12 @@
 #include "GuiKit.h"
 #include "Support/PeakMemory.h"
 #include "Papy/Factory/FileFactoryRegistry.h"
+#include "Papy/Factory/MakeFacets.h"
+#include "Util/PathName.h"
 #include "Util/MemoryBound.h"
 #include "Vantrel/App/MainFrame.h"
 #include "Vantrel/Doc/VantrelDoc.h"
+#include "Vantrel/Rows/BitmapViewModel.h"
 #include "Vantrel/View/BitmapCanvas.h"
 #include "Vantrel/View/BitmapView.h"
 
@@ -43,6 +47,31 @@ std::string N4Mip(const VelmoTest::TempFolder& folder, const std::string& name, 
                                 std::to_string(hexp) + " 1 --fill 128";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return path;
+}
+
+// A GPL MIP in the sample GPL track folder: one stored 4096 x 4096 32-bit level (format 7),
+// 64 MiB of pixels.
+std::string GplPage(const VelmoTest::TempFolder& folder, const std::string& name)
+{
+    if (!std::filesystem::exists(folder.Path("gpl/Monza")))
+        FileViewsGui::Copy(folder, "dat", "folders/gpl/Monza", "gpl/Monza");
+    const std::string path = folder.Path("gpl/Monza/" + name);
+    const std::string command = std::string(VELMO_PYTHON3) + " -c \"import sys; sys.path.insert(0, '" +
+                                VELMO_TEST_SOURCE_DIR + "/Papy/Bitmap'); import bitmap; " +
+                                "open(sys.argv[1], 'wb').write(bitmap.mip(7, 12, 12, [bitmap.bmap(7, 4096, 4096, " +
+                                "bytes(range(256)) * 262144)]))\" \"" + path + "\"";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return path;
+}
+
+Velmo::Util::CountedPointer<Velmo::Papy::MipFile> MipOf(const std::string& path)
+{
+    Velmo::Util::CountedPointer<Velmo::Papy::MipFile> file;
+    const Velmo::Util::PathName name(path);
+    Velmo::Papy::FileFactoryRegistry::Instance()->GetFactory(name.GetDirectory(), false)
+        ->GetFacet<Velmo::Papy::MakeMip>()
+        ->Make(file, name.GetFileName(), name.GetExtension(), false);
+    return file;
 }
 
 U64 Resident()
@@ -91,11 +120,12 @@ TEST(BitmapMemory, ClosingAPageWindowGivesItsMemoryBack)
 TEST(BitmapMemory, AWindowPastTheBoundIsRefused)
 {
     VelmoTest::TempFolder folder;
-    // 1024 x 512 with alpha: two images of 3 bytes a pixel and their tiles of 4.
+    // 1024 x 512 with alpha: two images of 3 bytes a pixel and the toolkit's tiles of them,
+    // 7 bytes a pixel (fewer than CachedTiles tiles).
     const std::string first = N4Mip(folder, "first.mip", 10, 9);
     const std::string second = N4Mip(folder, "second.mip", 10, 9);
-    const U64 needs = 1024 * 512 * 2 * (3 + 4);
-    ASSERT_EQ(needs, 7340032u);
+    const U64 needs = 1024 * 512 * 2 * (3 + 7);
+    ASSERT_EQ(needs, CBitmapCanvas::BytesFor(BitmapViewModel::ForMip(MipOf(first))));
 
     const int windows = DocumentWindows();
     {
@@ -105,7 +135,7 @@ TEST(BitmapMemory, AWindowPastTheBoundIsRefused)
         // What is left once the file is read: the folder's cache may keep its object (in its
         // small share of what nobody holds) until it is purged.
         const U64 left = MemoryBound::GetLeft();
-        EXPECT_EQ(messages.Texts, std::vector<std::string>{"The bitmap is too large to show: first.mip needs 7340032 "
+        EXPECT_EQ(messages.Texts, std::vector<std::string>{"The bitmap is too large to show: first.mip needs 10485760 "
                                                              "bytes, more than the " +
                                                              std::to_string(left) + " bytes left of the memory bound\n"});
         EXPECT_EQ(DocumentCount(), 0);
@@ -122,7 +152,7 @@ TEST(BitmapMemory, AWindowPastTheBoundIsRefused)
         EXPECT_GE(MemoryBound::GetTaken(), taken + needs);
         EXPECT_EQ(Open(second), nullptr);
         const U64 left = MemoryBound::GetLeft();
-        EXPECT_EQ(messages.Texts, std::vector<std::string>{"The bitmap is too large to show: second.mip needs 7340032 "
+        EXPECT_EQ(messages.Texts, std::vector<std::string>{"The bitmap is too large to show: second.mip needs 10485760 "
                                                              "bytes, more than the " +
                                                              std::to_string(left) + " bytes left of the memory bound\n"});
         EXPECT_EQ(DocumentCount(), 1);
@@ -140,4 +170,27 @@ TEST(BitmapMemory, AWindowPastTheBoundIsRefused)
         Velmo::Papy::FileFactoryRegistry::Instance()->Purge();
         return MemoryBound::GetTaken() == 0;
     }));
+}
+
+// What a window of a page adds to the program is what the bound counts for it (the level's
+// bytes, its colour and alpha images, the toolkit's tiles it keeps), within 15 %, and under
+// 250 MB for a 4096 x 4096 32-bit page.
+TEST(BitmapMemory, AWindowAddsWhatTheBoundCountsForIt)
+{
+    if (!TestSupport::ResidentFiguresHold)
+        GTEST_SKIP() << "freed memory stays resident in the sanitizer's quarantine";
+    VelmoTest::TempFolder folder;
+    const std::string path = GplPage(folder, "page.mip");
+    const U64 before = Resident();
+    const U64 taken = MemoryBound::GetTaken();
+    CVantrelDoc* document = Open(path);
+    CBitmapCanvas* canvas = CanvasOfBitmap(document);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(PumpUntil([canvas] { return canvas->GetPaintCount() > 0; }));
+    const double added = double(Resident() - before);
+    const double counted = double(MemoryBound::GetTaken() - taken);
+    EXPECT_LT(added, 250.0 * MiB);
+    EXPECT_NEAR(added, counted, 0.15 * counted) << "the window added " << added / MiB << " MiB, the bound counts "
+                                                << counted / MiB << " MiB";
+    CloseAll();
 }
