@@ -67,6 +67,12 @@ public:
     U8 GetBlueBits() const;
     U8 GetAlphaBits() const;
     U8 GetTransparency() const;
+    // The bytes of its level that it holds in the memory bound now (stored and pixel bytes).
+    U64 GetHeldBytes() const
+    {
+        return (m_stored ? m_stored->Held.GetBytes() : 0) +
+               (m_pixels && m_pixels != m_stored ? m_pixels->Held.GetBytes() : 0);
+    }
     // Whether pixels were written through the decoded copy of a block-compressed format.
     bool HasDecodedCopy() const { return bool(m_decoded); }
     // How many times the pixels were written (SetPixel, Resize) since the section was made.

@@ -400,13 +400,13 @@ TEST(GPLBMAPSection, TheLevelBytesAreHeldInTheMemoryBound)
         std::string refusal; // who is named past the bound
         std::function<CountedPointer<Bitmap>()> make;
     };
-    const Bytes stored = Bmap(6, 64, 32, Bytes(64 * 32 * 4, 0x40));
+    const Bytes stored = Bmap(7, 64, 32, Bytes(64 * 32 * 4, 0x40));
     const CountedPointer<GPLBMAPSection> original = Read(stored);
     const std::vector<Case> cases = {
         {"a stored GPL level read", 64 * 32 * 4, "test.pbf", [&] { return Read(stored); }},
         {"a GPL level resized", 128 * 16 * 4, "128 x 16 bitmap level",
          [&] {
-             CountedPointer<GPLBMAPSection> section(new GPLBMAPSection(6, false, 0, nullptr, 0));
+             CountedPointer<GPLBMAPSection> section(new GPLBMAPSection(7, false, 0, nullptr, 0));
              section->Resize(16, 128);
              return section;
          }},

@@ -92,7 +92,7 @@ int DocumentWindows()
 } // namespace
 
 // Open, paint, close: once the window is gone the resident set comes back to within 100 MB of
-// what it was before the open (it rose by several hundred while the window was up).
+// what it was before the open (it rose by the images' 192 MiB while the window was up).
 TEST(BitmapMemory, ClosingAPageWindowGivesItsMemoryBack)
 {
     if (!TestSupport::ResidentFiguresHold)
@@ -106,7 +106,7 @@ TEST(BitmapMemory, ClosingAPageWindowGivesItsMemoryBack)
     ASSERT_TRUE(PumpUntil([canvas] { return canvas->GetPaintCount() > 0; }));
     ASSERT_EQ(canvas->GetModel()->GetImageCount(), 1u);
     const U64 open = Resident();
-    EXPECT_GT(open, before + 300 * MiB) << "the window's images are resident";
+    EXPECT_GT(open, before + 150 * MiB) << "the window's images (192 MiB) are resident";
     CloseAll();
     const bool returned = PumpUntil([&] { return Resident() < before + 100 * MiB; }, 10000);
     EXPECT_TRUE(returned) << "before the open " << before / MiB << " MiB, open " << open / MiB << " MiB, closed "
