@@ -137,7 +137,7 @@ void GPLBMAPSection::Resize(U32 height, U32 width)
     ++m_edits;
     m_uncompressedDataSize = SetSize(*m_pixelFormat, height, width);
     // Zeros throughout, the padding word at the end of each row among them; a row of
-    // width 0 has no word to clear.
+    // width 0 has no word to clear. The old bytes go first: the bound has them for the new.
     m_stored = nullptr;
     m_pixels = nullptr;
     m_pixels.Reset(new HeldBytes(LevelName(), m_uncompressedDataSize));

@@ -27,11 +27,13 @@ Velmo::U64 CBitmapCanvas::BytesFor(const BitmapViewModel& model)
 {
     if (model.IsTooLarge())
         return 0;
-    const Velmo::U64 images = model.ShowsAlpha() ? 2 : 1;
+    // Both images of every bitmap are made; the alpha images are shown (and tiled) only when
+    // the file has alpha bits. Below PixelLimit: no product can wrap. The kept tiles never hold
+    // more than the images they show.
+    const Velmo::U64 pixels = model.GetDeclaredPixels();
+    const Velmo::U64 shown = pixels * (model.ShowsAlpha() ? 2 : 1);
     const Velmo::U64 tileBytes = Velmo::U64(TileSide) * TileSide * TileBytesPerPixel;
-    // Below PixelLimit: no product can wrap. The kept tiles never hold more than the images.
-    const Velmo::U64 pixels = model.GetDeclaredPixels() * images;
-    return pixels * BitmapImage::BytesPerPixel + std::min(CachedTiles * tileBytes, pixels * TileBytesPerPixel);
+    return pixels * 2 * BitmapImage::BytesPerPixel + std::min(CachedTiles * tileBytes, shown * TileBytesPerPixel);
 }
 
 void CBitmapCanvas::SetModel(BitmapViewModel model, Velmo::Util::MemoryBound::Reservation reservation)

@@ -28,9 +28,9 @@ public:
     // The tiles kept between paints: more than a screen's worth of both images.
     static constexpr std::size_t CachedTiles = 64;
 
-    // The bytes that the page of a model holds once every image is made: each image of every
-    // bitmap the file declares, and the toolkit's tiles of them that it keeps (0 for a file too
-    // large to show).
+    // The bytes that the page of a model holds once every image is made: the colour and alpha
+    // images of every bitmap the file declares, and the toolkit's tiles of the shown ones that
+    // it keeps (0 for a file too large to show).
     static Velmo::U64 BytesFor(const BitmapViewModel& model);
 
     explicit CBitmapCanvas(wxWindow* parent);

@@ -166,4 +166,5 @@ TEST(WalkMeterTest, ALoopOverAWalkListStopsAtTheDeadline)
     }
     EXPECT_TRUE(scope.HasStopped());
     EXPECT_LE(steps, WalkMeter::Interval);
+    EXPECT_EQ(sink, 1.5);
 }
