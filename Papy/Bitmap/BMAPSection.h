@@ -52,7 +52,10 @@ protected:
     static void CheckEnd(const Util::RecordReader& reader, const Texts& texts, U64 end);
 
     // "W x H bitmap level": what the section's bytes are called in the memory bound.
-    std::string LevelName() const { return std::to_string(m_width) + " x " + std::to_string(m_height) + " bitmap level"; }
+    std::string LevelName() const
+    {
+        return std::to_string(m_width) + " x " + std::to_string(m_height) + " bitmap level";
+    }
 
     // Takes a new size; returns the pixel bytes it needs (both must fit 32 bits: an assertion).
     U32 SetSize(const PixelFormat& format, U32 height, U32 width);

@@ -6,8 +6,10 @@ empty home folder. A GPL track folder (a copy of FOLDER) gets PAGES copies of a 
 stored 4096 x 4096 32-bit level (64 MiB of pixels, written by tests/Papy/Bitmap/bitmap.py). Each
 page is opened by File > Open (Ctrl+O, the path typed into the file box, Enter) until the program
 refuses one with its message box (a new window of the program, waited for 8 s and closed by a
-click on its OK button; a page that opens is a tab of the main window). Then every window is closed by File > Close (Alt+F, C). The process's
-resident set (VmRSS of /proc/PID/status) is read every 0.1 s throughout.
+click on its OK button; a page that opens is a tab of the main window). Then every window is
+closed by File > Close (Alt+F, C). The process's resident set (VmRSS of /proc/PID/status) is
+read every 0.1 s throughout; SHOT, when set, names screenshots taken after the refusal and at
+the end.
 
 Prints the resident set of the empty program, after each window (and the rise), its highest
 while windows were open beside the default memory bound (1 GiB), and after closing them all.
@@ -135,15 +137,24 @@ def main(argv):
             highest_open = max(highest_open, watch.highest)
             if refusal:
                 refused = path
-                # Its OK button spans the foot of the box: a click there.
-                for box in sorted(windows(display, program.pid) - before):
+                # Its OK button spans the foot of the box: a click there. A toolkit assertion
+                # box that may come with it (wide and low) is answered by its Continue button,
+                # at its right foot, and told.
+                for box in sorted(windows(display, program.pid) - before, reverse=True):
                     geometry = dict(line.strip().split(": ", 1) for line in xdotool(
                         display, "getwindowgeometry", box).splitlines()[1:] if ": " in line)
                     x, y = (int(v) for v in geometry["Position"].split()[0].split(","))
                     w, h = (int(v) for v in geometry["Geometry"].split("x"))
-                    if w > 100 and h > 50:
+                    if w > 800 and h < 200:
+                        print("a toolkit assertion box came with the refusal")
+                        xdotool(display, "mousemove", str(x + w - 50), str(y + h - 20), "click", "1")
+                    elif w > 100 and h > 50:
                         xdotool(display, "mousemove", str(x + w // 2), str(y + h - 12), "click", "1")
+                    time.sleep(0.5)
                 watch.wait(2)
+                if os.environ.get("SHOT"):
+                    subprocess.run(["import", "-window", "root", os.environ["SHOT"] + ".box.png"],
+                                   env=dict(os.environ, DISPLAY=display))
                 break
             opened += 1
             now = watch.read()
