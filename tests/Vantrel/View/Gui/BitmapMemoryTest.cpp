@@ -132,6 +132,8 @@ TEST(BitmapMemory, AWindowPastTheBoundIsRefused)
         MemoryBound::Scope bound(needs - 1);
         Messages messages;
         EXPECT_EQ(Open(first), nullptr);
+        // Told once the frame is gone.
+        EXPECT_TRUE(PumpUntil([&] { return !messages.Texts.empty(); }));
         // What is left once the file is read: the folder's cache may keep its object (in its
         // small share of what nobody holds) until it is purged.
         const U64 left = MemoryBound::GetLeft();
@@ -151,6 +153,7 @@ TEST(BitmapMemory, AWindowPastTheBoundIsRefused)
         ASSERT_NE(CanvasOfBitmap(document), nullptr);
         EXPECT_GE(MemoryBound::GetTaken(), taken + needs);
         EXPECT_EQ(Open(second), nullptr);
+        EXPECT_TRUE(PumpUntil([&] { return !messages.Texts.empty(); }));
         const U64 left = MemoryBound::GetLeft();
         EXPECT_EQ(messages.Texts, std::vector<std::string>{"The bitmap is too large to show: second.mip needs 10485760 "
                                                              "bytes, more than the " +
