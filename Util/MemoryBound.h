@@ -48,8 +48,9 @@ public:
     static void ResetPeak();
     // The bytes left: the bound less what is taken (0 when more is taken than the bound).
     static U64 GetLeft();
-    // Every byte ever granted, each growth counted and nothing given back subtracted: what a
-    // step made is the rise of this across it (a frame charges its textures' unpacking so).
+    // The bytes granted so far: each reservation's bytes and each growth of one (Resize), added
+    // when granted; a refusal adds nothing and nothing given back is subtracted, so the rise of
+    // this across a step is what the step reserved, whatever it gave back.
     static U64 GetGranted();
 
     // Bytes held for as long as the reservation lives; movable, not copyable.

@@ -1,6 +1,7 @@
 #pragma once
 // The meter that every walk over a file's data passes through: the node visits of a 3D-object
-// walk, the splitter entries it tests, the vertex, index, section and name lists it reads. A
+// walk, and every element read of the nodes' data lists (vertex ids, shades, normals, indices,
+// splitter entries, distances, names), which are WalkLists that tick it themselves. A
 // walk that must end in time (a frame of the 3D pane) arms the meter with a check of its own
 // deadline for as long as it runs (Scope); every step ticks the meter (a count), and every
 // Interval steps the meter asks the check. Once the check says the time is up, the next tick

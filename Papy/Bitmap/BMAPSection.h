@@ -2,6 +2,8 @@
 // What the GPL and N2 bitmap sections share: a "BMAP" chunk that opens with a "BMHD" chunk
 // (BitmapHeader: format code, width, height, bytes per row, a method byte and two blanks), the
 // sizes it gives a section, and the checks of them, each game with its own texts.
+#include <string>
+
 #include "Papy/Bitmap/Bitmap.h"
 #include "Papy/Bitmap/BitmapChunks.h"
 #include "Papy/Bitmap/BitmapHeaders.h"
@@ -48,6 +50,12 @@ protected:
                     const PixelFormat& format);
     // A BMAP chunk that does not end at end fails with texts.size.
     static void CheckEnd(const Util::RecordReader& reader, const Texts& texts, U64 end);
+
+    // "W x H bitmap level": what the section's bytes are called in the memory bound.
+    std::string LevelName() const
+    {
+        return std::to_string(m_width) + " x " + std::to_string(m_height) + " bitmap level";
+    }
 
     // Takes a new size; returns the pixel bytes it needs (both must fit 32 bits: an assertion).
     U32 SetSize(const PixelFormat& format, U32 height, U32 width);

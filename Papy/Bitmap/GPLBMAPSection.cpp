@@ -99,7 +99,7 @@ void GPLBMAPSection::Read(Util::RecordReader& reader, const Util::CountedPointer
         Util::PkCompression::CheckUnpackedSize(name, name, pixelBytes);
     m_uncompressedDataSize = U32(pixelBytes);
     m_compressedDataSize = dataSize;
-    m_stored.Reset(new std::vector<U8>(dataSize));
+    m_stored.Reset(new HeldBytes(name, dataSize));
     reader.ReadBytes(m_stored->data(), dataSize);
 
     if (dataSize % 4 != 0)
@@ -124,9 +124,9 @@ Util::CountedPointer<GPLBMAPSection> GPLBMAPSection::Clone(const Util::CountedPo
     else if (m_pixelFormat->paletted)
         c.m_palette = sharedPalette;
     if (m_stored)
-        c.m_stored.Reset(new std::vector<U8>(*m_stored));
+        c.m_stored.Reset(new HeldBytes(LevelName(), *m_stored));
     if (m_pixels)
-        c.m_pixels = m_pixels == m_stored ? c.m_stored : Block(new std::vector<U8>(*m_pixels));
+        c.m_pixels = m_pixels == m_stored ? c.m_stored : Block(new HeldBytes(LevelName(), *m_pixels));
     if (m_decoded)
         c.m_decoded = m_decoded->Clone();
     return copy;
@@ -137,10 +137,10 @@ void GPLBMAPSection::Resize(U32 height, U32 width)
     ++m_edits;
     m_uncompressedDataSize = SetSize(*m_pixelFormat, height, width);
     // Zeros throughout, the padding word at the end of each row among them; a row of
-    // width 0 has no word to clear.
-    m_pixels.Reset(new std::vector<U8>(m_uncompressedDataSize));
-    m_pixelsHeld = nullptr;
+    // width 0 has no word to clear. The old bytes go first: the bound has them for the new.
     m_stored = nullptr;
+    m_pixels = nullptr;
+    m_pixels.Reset(new HeldBytes(LevelName(), m_uncompressedDataSize));
     m_compressedDataSize = 0;
     m_decoded = nullptr;
 }
@@ -153,12 +153,11 @@ void GPLBMAPSection::MakePixels() const
     {
     case 0:
         VELMO_ASSERT_TEXT(m_compressedDataSize == m_uncompressedDataSize, "CompressedDataSize == UncompressedDataSize");
-        m_pixels = m_stored ? m_stored : Block(new std::vector<U8>());
+        m_pixels = m_stored ? m_stored : Block(new HeldBytes(LevelName(), 0));
         return;
     case 1:
     {
-        Block pixels(new std::vector<U8>());
-        Util::CountedPointer<Util::MemoryBound::Reservation> held;
+        Block pixels(new HeldBytes(LevelName(), 0));
         if (m_uncompressedDataSize != 0)
         {
             // Exactly the pixel bytes: a stream that cannot make that many, or makes more
@@ -167,10 +166,7 @@ void GPLBMAPSection::MakePixels() const
             if (m_stored && m_uncompressedDataSize <= Util::PkCompression::MaxDecompressedSize(m_compressedDataSize))
             {
                 // Reserved before anything is made, and held while the pixels are.
-                held.Reset(new Util::MemoryBound::Reservation(
-                    std::to_string(m_width) + " x " + std::to_string(m_height) + " bitmap level",
-                    U64(m_uncompressedDataSize) + 1));
-                pixels->resize(std::size_t(m_uncompressedDataSize) + 1);
+                pixels.Reset(new HeldBytes(LevelName(), std::size_t(m_uncompressedDataSize) + 1));
                 result_size = Util::PkCompression::Decompress(m_stored->data(), m_compressedDataSize, pixels->data(),
                                                               U32(pixels->size()));
             }
@@ -178,7 +174,6 @@ void GPLBMAPSection::MakePixels() const
             pixels->resize(m_uncompressedDataSize);
         }
         m_pixels = pixels;
-        m_pixelsHeld = held;
         return;
     }
     }
@@ -200,10 +195,12 @@ void GPLBMAPSection::MakeStored() const
     {
         U64 capacity = Util::PkCompression::MaxCompressedSize(m_uncompressedDataSize);
         VELMO_ASSERT(capacity <= 0xFFFFFFFFu);
-        Block stored(new std::vector<U8>(std::size_t(capacity)));
+        Block stored(new HeldBytes(LevelName(), std::size_t(capacity)));
         U32 size = Util::PkCompression::Compress(m_pixels->data(), m_uncompressedDataSize, stored->data(),
                                                  U32(capacity));
         stored->resize(size);
+        stored->shrink_to_fit();
+        stored->Held.Resize(LevelName(), size);
         m_stored = stored;
         m_compressedDataSize = size;
         return;
@@ -228,7 +225,6 @@ void GPLBMAPSection::ReleaseDecoded() const
     if (m_stored && m_pixels && m_pixels != m_stored)
     {
         m_pixels = nullptr;
-        m_pixelsHeld = nullptr;
     }
 }
 

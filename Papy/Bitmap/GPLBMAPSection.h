@@ -5,7 +5,9 @@
 //
 // The section keeps the bytes as stored in DATA and the pixel bytes; either is made from the
 // other when first needed (stored: they are one block; imploded: explode on the first pixel
-// access, implode on the first write). Nothing is decoded while reading.
+// access, implode on the first write). Nothing is decoded while reading. Every block of bytes
+// it makes is reserved in the memory bound first (Util::MemoryBound) and held there while the
+// block lives: a level past the bound is refused with XMemoryBound, naming its file.
 //
 // Edits and writing: an edit of a section whose stored bytes are imploded drops them, so that
 // Write implodes the current pixels; an unedited section writes its stored bytes unchanged.
@@ -65,6 +67,12 @@ public:
     U8 GetBlueBits() const;
     U8 GetAlphaBits() const;
     U8 GetTransparency() const;
+    // The bytes of its level that it holds in the memory bound now (stored and pixel bytes).
+    U64 GetHeldBytes() const
+    {
+        return (m_stored ? m_stored->Held.GetBytes() : 0) +
+               (m_pixels && m_pixels != m_stored ? m_pixels->Held.GetBytes() : 0);
+    }
     // Whether pixels were written through the decoded copy of a block-compressed format.
     bool HasDecodedCopy() const { return bool(m_decoded); }
     // How many times the pixels were written (SetPixel, Resize) since the section was made.
@@ -100,7 +108,18 @@ public:
     static void WritePalette(const Palette& palette, const std::vector<U8>& entryBytes, Util::BinaryStream& stream);
 
 private:
-    typedef Util::CountedPointer<std::vector<U8>> Block;
+    // A block of bytes held in the memory bound for as long as it lives: reserved (under a name
+    // that says what it is) before it is made.
+    struct HeldBytes : std::vector<U8>
+    {
+        HeldBytes(const std::string& name, std::size_t size) : Held(name, size) { resize(size); }
+        HeldBytes(const std::string& name, const std::vector<U8>& bytes) : Held(name, bytes.size())
+        {
+            assign(bytes.begin(), bytes.end());
+        }
+        Util::MemoryBound::Reservation Held;
+    };
+    typedef Util::CountedPointer<HeldBytes> Block;
 
     GPLBMAPSection() = default;
     void Read(Util::RecordReader& reader, const Util::CountedPointer<Palette>& sharedPalette, U8 maxMethod);
@@ -117,13 +136,12 @@ private:
     Util::CountedPointer<Palette> m_palette;
     // The entries of the own palette as read.
     std::vector<U8> m_paletteBytes;
-    // The stored bytes and the pixel bytes, each made from the other on first need.
+    // The stored bytes and the pixel bytes, each made from the other on first need; both are
+    // held in the memory bound (one block when they are the same bytes).
     mutable U32 m_compressedDataSize = 0;
     mutable Block m_stored;
     U32 m_uncompressedDataSize = 0;
     mutable Block m_pixels;
-    // The memory bound's share of pixels unpacked from the stored bytes, held with them.
-    mutable Util::CountedPointer<Util::MemoryBound::Reservation> m_pixelsHeld;
     Util::CountedPointer<BitmapSimple> m_decoded;
     U32 m_edits = 0;
 };

@@ -45,6 +45,12 @@ N2BMAPSection::N2BMAPSection(Util::BinaryStream& stream, const Palette& palette)
     BitmapChunk::ReadFrom(stream, [this](Util::RecordReader& reader) { Read(reader); });
 }
 
+N2BMAPSection::N2BMAPSection(const N2BMAPSection& other)
+    : BMAPSection(other), m_held(other.LevelName(), other.m_pixels.size()), m_pixels(other.m_pixels),
+      m_palette(other.m_palette)
+{
+}
+
 N2BMAPSection::N2BMAPSection(U8 format, const Palette& palette) : BMAPSection(format), m_palette(new Palette(palette))
 {
     GetPixelFormat(format);
@@ -62,6 +68,7 @@ void N2BMAPSection::Read(Util::RecordReader& reader)
                                                  "N2 bitmap data incorrect size", U64(m_height) * m_stride);
     // A size beyond the bytes left is a short read, refused before anything is reserved.
     reader.CheckCount(data.GetSize(), 1);
+    m_held = Util::MemoryBound::Reservation(reader.GetName(), data.GetSize());
     m_pixels.resize(data.GetSize());
     reader.ReadBytes(m_pixels.data(), m_pixels.size());
     CheckEnd(reader, ErrorTexts, end);
@@ -70,7 +77,11 @@ void N2BMAPSection::Read(Util::RecordReader& reader)
 void N2BMAPSection::Resize(U32 height, U32 width)
 {
     // Zeros throughout, the last word of every row among them.
-    m_pixels.assign(SetSize(GetPixelFormat(m_format), height, width), 0);
+    const U32 bytes = SetSize(GetPixelFormat(m_format), height, width);
+    m_pixels.clear();
+    m_pixels.shrink_to_fit();
+    m_held.Resize(LevelName(), bytes);
+    m_pixels.assign(bytes, 0);
 }
 
 Colour N2BMAPSection::GetPixel(U32 row, U32 column) const

@@ -2,7 +2,7 @@
 // One N2 bitmap ("BMAP": a "BMHD" header and a "DATA" chunk of pixel rows, top row first),
 // seen as a Bitmap. Pixels are palette indices: format 1 four bits (the high nibble first),
 // 2 eight bits (opaque), 3 eight bits (transparent). The colours come from the section's own
-// copy of the palette it was given.
+// copy of the palette it was given. Its pixel bytes are held in the memory bound.
 #include <vector>
 
 #include "Papy/Bitmap/BMAPSection.h"
@@ -10,6 +10,7 @@
 #include "Papy/Bitmap/PixelFormat.h"
 #include "Util/BinaryStream.h"
 #include "Util/CountedPointer.h"
+#include "Util/MemoryBound.h"
 #include "Util/RecordReader.h"
 
 namespace Velmo::Papy
@@ -23,7 +24,7 @@ public:
     // A new 0 x 0 section; format 1, 2 or 3.
     N2BMAPSection(U8 format, const Palette& palette);
     // The copy shares the palette and has pixel bytes of its own.
-    N2BMAPSection(const N2BMAPSection& other) = default;
+    N2BMAPSection(const N2BMAPSection& other);
     N2BMAPSection& operator=(const N2BMAPSection&) = delete;
 
     // New zero pixels for the size.
@@ -47,6 +48,8 @@ private:
 
     void Read(Util::RecordReader& reader);
 
+    // The pixel bytes, held in the memory bound (reserved before they are made).
+    Util::MemoryBound::Reservation m_held;
     std::vector<U8> m_pixels;
     Util::CountedPointer<Palette> m_palette;
 };

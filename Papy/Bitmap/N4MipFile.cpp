@@ -208,8 +208,8 @@ void N4MipFile::DecodeLevels() const
         level->CheckChainLevel(m_name, LevelErrorTexts, m, m_heightExponent, m_widthExponent, format);
         levels[m] = level;
     }
-    // The level bytes are held from here on; the stream is let go.
-    const U64 levelBytes = reader.Tell();
+    // The levels hold their own bytes in the bound from here on; the stream is let go, and the
+    // file holds only its trailer.
     const U64 rest = reader.Remaining();
     std::vector<U8> trailer;
     if (rest <= TrailerLimit)
@@ -217,10 +217,19 @@ void N4MipFile::DecodeLevels() const
         trailer.resize(std::size_t(rest));
         reader.ReadBytes(trailer.data(), rest);
     }
-    m_reservation.Resize(m_name, levelBytes + trailer.size());
+    m_reservation.Resize(m_name, trailer.size());
     m_trailer = std::move(trailer);
     m_levels = std::move(levels);
     m_undecoded = nullptr;
+}
+
+U64 N4MipFile::GetHeldBytes() const
+{
+    U64 held = m_reservation.GetBytes();
+    if (!m_undecoded)
+        for (const auto& level : m_levels)
+            held += level ? level->GetHeldBytes() : 0;
+    return held;
 }
 
 Util::CountedPointer<GPLBMAPSection> N4MipFile::GetLevel(U32 level) const
@@ -317,7 +326,7 @@ Util::CountedPointer<MipFile> N4MipFile::Clone() const
     c.m_unknownFloats = m_unknownFloats;
     c.m_name = m_name;
     c.m_trailer = m_trailer;
-    c.m_reservation = Util::MemoryBound::Reservation(m_name, GetHeldBytes());
+    c.m_reservation = Util::MemoryBound::Reservation(m_name, m_reservation.GetBytes());
     for (const auto& level : m_levels)
         c.m_levels.push_back(level->Clone(Util::CountedPointer<Palette>()));
     return Util::CountedPointer<MipFile>(copy);

@@ -79,8 +79,9 @@ public:
     U32 GetLevelHeight(U32 level) const override;
     // Whether the level bytes still wait to be read.
     bool HasUndecodedLevels() const { return bool(m_undecoded); }
-    // The bytes of the levels and the trailer that the file holds (once read, or as kept).
-    U64 GetHeldBytes() const { return m_reservation.GetBytes(); }
+    // The bytes of the levels and the trailer that the file holds in the memory bound: as kept
+    // until the levels are read, then the levels' own and the trailer.
+    U64 GetHeldBytes() const;
 
     static constexpr U32 HeaderSize = 24;
     // The most bytes after level 0 that are kept.

@@ -15,11 +15,11 @@ GPLBoundingBox::GPLBoundingBox(GPLTdoFile& file, int id, Util::RecordReader& rea
 }
 
 GPLBoundingBox::GPLBoundingBox(GPLTdoFile& file, int id, const std::array<U32, 8>& vertexIds, U32 childId)
-    : GPLNode(file, id, 0), m_childId(childId), m_vertexIds(vertexIds)
+    : GPLNode(file, id, 0), m_childId(childId), m_vertexIds(vertexIds.begin(), vertexIds.end())
 {
 }
 
-// The corner index is checked: the corners are a fixed array, not a list.
+// The corner index is checked: the corners are a fixed list of VertexCount.
 Vertex GPLBoundingBox::GetVertex(int i) const
 {
     VELMO_ASSERT(i >= 0 && i < VertexCount);

@@ -7,6 +7,7 @@
 #include "Papy/GPL/GPLNode.h"
 #include "Papy/Model/ThreeDObjectBoundingBox.h"
 #include "Util/RecordReader.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -28,6 +29,6 @@ public:
 
 private:
     U32 m_childId;
-    std::array<U32, 8> m_vertexIds;
+    Util::WalkList<U32> m_vertexIds = Util::WalkList<U32>(VertexCount);
 };
 } // namespace Velmo::Papy

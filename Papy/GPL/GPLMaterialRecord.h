@@ -14,6 +14,7 @@
 #include "Util/BinaryStream.h"
 #include "Util/RecordReader.h"
 #include "Util/Types.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -77,6 +78,6 @@ public:
     U32 Shininess = 0;
     // The bits of the f32 grey level, kept as read.
     U32 SpecularShadeBits = 0;
-    std::vector<U32> TextureNames;
+    Util::WalkList<U32> TextureNames;
 };
 } // namespace Velmo::Papy

@@ -7,6 +7,7 @@
 #include "Papy/GPL/GPLNode.h"
 #include "Papy/Model/ThreeDObjectNumberList.h"
 #include "Util/RecordReader.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -29,6 +30,6 @@ public:
     void Write(Util::BinaryStream& stream, U32 offset) override;
 
 private:
-    std::vector<U32> m_numbers;
+    Util::WalkList<U32> m_numbers;
 };
 } // namespace Velmo::Papy

@@ -8,6 +8,7 @@
 #include "Papy/GPL/GPLNode.h"
 #include "Papy/Model/ThreeDObjectObjectList.h"
 #include "Util/RecordReader.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -28,13 +29,13 @@ public:
     std::string GetType() const override { return "4"; }
     void Write(Util::BinaryStream& stream, U32 offset) override;
 
-    const std::vector<U32>& GetChildIds() const { return m_childIds; }
+    const std::vector<U32>& GetChildIds() const { return m_childIds.Items(); }
     void AppendChildIds(std::vector<U32>& ids) const override
     {
         ids.insert(ids.end(), m_childIds.begin(), m_childIds.end());
     }
 
 private:
-    std::vector<U32> m_childIds;
+    Util::WalkList<U32> m_childIds;
 };
 } // namespace Velmo::Papy

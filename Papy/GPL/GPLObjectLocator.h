@@ -15,6 +15,7 @@
 #include "Papy/GPL/GPLNode.h"
 #include "Papy/Model/ThreeDObjectObjectLocator.h"
 #include "Util/RecordReader.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -57,9 +58,9 @@ private:
     std::array<U32, 4> m_siblingIds;
     U32 m_childId;
     // The four entry vectors always have the same length.
-    std::vector<float> m_x;
-    std::vector<float> m_y;
-    std::vector<float> m_z;
-    std::vector<U32> m_objectIds;
+    Util::WalkList<float> m_x;
+    Util::WalkList<float> m_y;
+    Util::WalkList<float> m_z;
+    Util::WalkList<U32> m_objectIds;
 };
 } // namespace Velmo::Papy

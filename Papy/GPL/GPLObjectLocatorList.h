@@ -8,6 +8,7 @@
 #include "Papy/GPL/GPLNode.h"
 #include "Papy/Model/ThreeDObjectObjectList.h"
 #include "Papy/Model/ThreeDObjectObjectLocatorList.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -27,6 +28,6 @@ public:
     void Write(Util::BinaryStream& stream, U32 offset) override;
 
 private:
-    std::vector<U32> m_childIds;
+    Util::WalkList<U32> m_childIds;
 };
 } // namespace Velmo::Papy

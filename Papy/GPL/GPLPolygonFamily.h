@@ -21,6 +21,7 @@
 #include "Util/BinaryStream.h"
 #include "Util/RecordReader.h"
 #include "Util/Types.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -95,10 +96,10 @@ private:
     bool m_coloured = false;
     Colour m_colour;
     U8 m_colourMapIndex = 0;
-    std::vector<U32> m_vertexIds;
-    std::vector<Colour> m_shades;
-    std::vector<U32> m_normalIds;
-    std::vector<TextureVertex> m_textureVertices;
+    Util::WalkList<U32> m_vertexIds;
+    Util::WalkList<Colour> m_shades;
+    Util::WalkList<U32> m_normalIds;
+    Util::WalkList<TextureVertex> m_textureVertices;
 };
 
 extern template class GPLPolygonFamily<0>;

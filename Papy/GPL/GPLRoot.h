@@ -6,6 +6,7 @@
 
 #include "Papy/Model/ThreeDObjectRoot.h"
 #include "Util/Types.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -29,7 +30,7 @@ public:
 
 private:
     GPLTdoFile* m_file;
-    std::vector<int> m_children;
+    Util::WalkList<int> m_children;
     int m_id;
 };
 } // namespace Velmo::Papy

@@ -11,7 +11,6 @@
 #include "Papy/GPL/GPLSplitterRecord.h"
 #include "Util/Exception.h"
 #include "Util/RecordReader.h"
-#include "Util/WalkMeter.h"
 
 namespace Velmo::Papy
 {
@@ -51,11 +50,9 @@ protected:
     {
     }
 
-    // An entry index checked against the count; every read of an entry is a step of the walk
-    // meter.
+    // An entry index checked against the count.
     std::size_t Entry(int i) const
     {
-        Util::WalkMeter::Tick();
         VELMO_ASSERT(i >= 0 && std::size_t(i) < m_record.ChildIds.size());
         return std::size_t(i);
     }

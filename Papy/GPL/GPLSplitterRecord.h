@@ -9,6 +9,7 @@
 #include "Util/BinaryStream.h"
 #include "Util/RecordReader.h"
 #include "Util/Types.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -45,7 +46,7 @@ public:
     U32 Word = 0;
     U32 ComparisonOperator = 0;
     // The thresholds as stored: u32 values, or the bits of f32 distances.
-    std::vector<U32> Thresholds;
-    std::vector<U32> ChildIds;
+    Util::WalkList<U32> Thresholds;
+    Util::WalkList<U32> ChildIds;
 };
 } // namespace Velmo::Papy

@@ -9,6 +9,7 @@
 #include "Papy/GPL/GPLNode.h"
 #include "Papy/Model/ThreeDObjectNumberList.h"
 #include "Papy/Model/ThreeDObjectTrackDrawingDistances.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -33,7 +34,7 @@ public:
 private:
     int Value(int i, int k) const;
 
-    std::vector<Record> m_records;
-    std::vector<U32> m_trailing;
+    Util::WalkList<Record> m_records;
+    Util::WalkList<U32> m_trailing;
 };
 } // namespace Velmo::Papy

@@ -3,7 +3,6 @@
 #include "Papy/GPL/GPLListContents.h"
 #include "Papy/GPL/GPLRecord.h"
 #include "Util/Exception.h"
-#include "Util/WalkMeter.h"
 
 namespace Velmo::Papy
 {
@@ -21,7 +20,6 @@ GPLTrackIndex::GPLTrackIndex(GPLTdoFile& file, int id, std::vector<int> numbers)
 
 int GPLTrackIndex::GetIndex(int i) const
 {
-    Util::WalkMeter::Tick();
     VELMO_ASSERT(i >= 0 && i < GetIndexCount());
     return m_numbers[i];
 }

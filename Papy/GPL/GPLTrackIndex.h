@@ -7,6 +7,7 @@
 #include "Papy/GPL/GPLNode.h"
 #include "Papy/Model/ThreeDObjectNumberList.h"
 #include "Papy/Model/ThreeDObjectTrackIndex.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -24,6 +25,6 @@ public:
     void Write(Util::BinaryStream& stream, U32 offset) override;
 
 private:
-    std::vector<int> m_numbers;
+    Util::WalkList<int> m_numbers;
 };
 } // namespace Velmo::Papy

@@ -8,6 +8,7 @@
 #include "Papy/GPL/GPLNode.h"
 #include "Papy/Model/ThreeDObjectObjectList.h"
 #include "Papy/Model/ThreeDObjectTrackSections.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -35,7 +36,7 @@ public:
 
 private:
     U32 m_first;
-    std::vector<U32> m_middle;
+    Util::WalkList<U32> m_middle;
     U32 m_last;
 };
 } // namespace Velmo::Papy

@@ -2,7 +2,6 @@
 
 #include "Papy/GPL/GPLRecord.h"
 #include "Util/Exception.h"
-#include "Util/WalkMeter.h"
 
 namespace Velmo::Papy
 {
@@ -15,7 +14,6 @@ GPLVertexFixer::GPLVertexFixer(GPLTdoFile& file, int id, Util::RecordReader& rea
 
 Vertex GPLVertexFixer::GetVertex(int i) const
 {
-    Util::WalkMeter::Tick();
     VELMO_ASSERT(i >= 0 && i < GetVertexCount());
     return m_file->GetVertex(m_vertexIds[i]);
 }

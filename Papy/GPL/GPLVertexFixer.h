@@ -7,6 +7,7 @@
 #include "Papy/GPL/GPLNode.h"
 #include "Papy/Model/ThreeDObjectVertexFixer.h"
 #include "Util/RecordReader.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -26,6 +27,6 @@ public:
     void Write(Util::BinaryStream& stream, U32 offset) override;
 
 private:
-    std::vector<U32> m_vertexIds;
+    Util::WalkList<U32> m_vertexIds;
 };
 } // namespace Velmo::Papy

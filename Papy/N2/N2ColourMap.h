@@ -4,6 +4,7 @@
 // force when it is asked for.
 #include "Papy/Model/ThreeDObjectColourMap.h"
 #include "Papy/N2/N2MaterialNode.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -19,7 +20,7 @@ public:
 private:
     void WriteRest(N2Record::Writer& record) const override;
 
-    std::vector<U8> m_sources;
-    std::vector<U8> m_paletteIndexes;
+    Util::WalkList<U8> m_sources;
+    Util::WalkList<U8> m_paletteIndexes;
 };
 } // namespace Velmo::Papy

@@ -9,7 +9,7 @@ N2ExtObjectList::N2ExtObjectList(N2TdoFile& file, Util::RecordReader& reader, in
     S32 words[2];
     reader.ReadArray(words, 2);
     m_childId = words[0];
-    N2Record::ReadWords(reader, words[1], m_entryIds);
+    N2Record::ReadWords(reader, words[1], m_entryIds.Items());
 }
 
 void N2ExtObjectList::AppendChildIds(std::vector<U32>& ids) const

@@ -7,6 +7,7 @@
 #include "Papy/Model/ThreeDObjectExtObjectList.h"
 #include "Papy/N2/N2Node.h"
 #include "Util/RecordReader.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -27,6 +28,6 @@ public:
 
 private:
     int m_childId;
-    std::vector<int> m_entryIds;
+    Util::WalkList<int> m_entryIds;
 };
 } // namespace Velmo::Papy

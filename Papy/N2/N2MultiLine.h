@@ -12,6 +12,7 @@
 #include "Papy/Model/ThreeDObjectObjectList.h"
 #include "Papy/N2/N2Node.h"
 #include "Util/RecordReader.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -35,12 +36,12 @@ public:
     std::string GetType() const override { return "21/1"; }
     void Write(Util::BinaryStream& stream, U32 offset) override;
 
-    const std::vector<S32>& GetPoints() const { return m_points; }
+    const std::vector<S32>& GetPoints() const { return m_points.Items(); }
 
 private:
     S32 m_colourIndex;
     S32 m_value;
-    std::vector<S32> m_points;
-    std::vector<int> m_segments;
+    Util::WalkList<S32> m_points;
+    Util::WalkList<int> m_segments;
 };
 } // namespace Velmo::Papy

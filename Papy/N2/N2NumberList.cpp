@@ -6,7 +6,7 @@ namespace Velmo::Papy
 {
 N2NumberList::N2NumberList(N2TdoFile& file, Util::RecordReader& reader, int id) : N2Node(file, id, U32(id))
 {
-    N2Record::ReadWords(reader, reader.ReadS32(), m_numbers);
+    N2Record::ReadWords(reader, reader.ReadS32(), m_numbers.Items());
 }
 
 void N2NumberList::SetNumberCount(int)
@@ -17,7 +17,7 @@ void N2NumberList::SetNumberCount(int)
 void N2NumberList::Write(Util::BinaryStream& stream, U32 offset)
 {
     SetFileOffset(offset);
-    WriteList(m_numbers, stream);
+    WriteList(m_numbers.Items(), stream);
 }
 
 void N2NumberList::WriteList(const std::vector<S32>& numbers, Util::BinaryStream& stream)

@@ -6,6 +6,7 @@
 #include "Papy/Model/ThreeDObjectNumberList.h"
 #include "Papy/N2/N2Node.h"
 #include "Util/RecordReader.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -25,13 +26,13 @@ public:
     std::string GetType() const override { return "16"; }
     void Write(Util::BinaryStream& stream, U32 offset) override;
 
-    const std::vector<S32>& GetNumbers() const { return m_numbers; }
+    const std::vector<S32>& GetNumbers() const { return m_numbers.Items(); }
 
     // The record of a type-16 list of these numbers, as the track nodes built from number
     // lists write it.
     static void WriteList(const std::vector<S32>& numbers, Util::BinaryStream& stream);
 
 private:
-    std::vector<S32> m_numbers;
+    Util::WalkList<S32> m_numbers;
 };
 } // namespace Velmo::Papy

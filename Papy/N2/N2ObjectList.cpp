@@ -6,7 +6,7 @@ namespace Velmo::Papy
 {
 N2ObjectList::N2ObjectList(N2TdoFile& file, Util::RecordReader& reader, int id) : N2Node(file, id, U32(id))
 {
-    N2Record::ReadWords(reader, reader.ReadS32(), m_childIds);
+    N2Record::ReadWords(reader, reader.ReadS32(), m_childIds.Items());
 }
 
 void N2ObjectList::InsertChild(const Util::CountedPointer<ThreeDObject>& child, int i)
@@ -29,7 +29,7 @@ void N2ObjectList::AppendChildIds(std::vector<U32>& ids) const
 void N2ObjectList::Write(Util::BinaryStream& stream, U32 offset)
 {
     SetFileOffset(offset);
-    WriteList(GetFile(), m_childIds, stream);
+    WriteList(GetFile(), m_childIds.Items(), stream);
 }
 
 void N2ObjectList::WriteList(const N2TdoFile& file, const std::vector<int>& childIds, Util::BinaryStream& stream)

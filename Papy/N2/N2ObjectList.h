@@ -7,6 +7,7 @@
 #include "Papy/Model/ThreeDObjectObjectList.h"
 #include "Papy/N2/N2Node.h"
 #include "Util/RecordReader.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -27,13 +28,13 @@ public:
     std::string GetType() const override { return "4"; }
     void Write(Util::BinaryStream& stream, U32 offset) override;
 
-    const std::vector<int>& GetChildIds() const { return m_childIds; }
+    const std::vector<int>& GetChildIds() const { return m_childIds.Items(); }
 
     // The record of a type-4 list of these children, as the track nodes built from lists
     // write it.
     static void WriteList(const N2TdoFile& file, const std::vector<int>& childIds, Util::BinaryStream& stream);
 
 private:
-    std::vector<int> m_childIds;
+    Util::WalkList<int> m_childIds;
 };
 } // namespace Velmo::Papy

@@ -13,6 +13,7 @@
 #include "Papy/Model/ThreeDObjectPolygon.h"
 #include "Papy/N2/N2Node.h"
 #include "Util/RecordReader.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -88,7 +89,7 @@ private:
     double m_uDivisor = 1;
     double m_vDivisor = 1;
     // Blocks lists of m_count words each.
-    std::vector<U32> m_words;
+    Util::WalkList<U32> m_words;
 };
 
 extern template class N2PolygonFamily<0>;

@@ -6,6 +6,7 @@
 
 #include "Papy/Model/ThreeDObjectChildReferences.h"
 #include "Papy/Model/ThreeDObjectRoot.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -28,7 +29,7 @@ public:
 
 private:
     N2TdoFile* m_file;
-    std::vector<int> m_children;
+    Util::WalkList<int> m_children;
     int m_id;
 };
 } // namespace Velmo::Papy

@@ -11,6 +11,7 @@
 #include "Util/BinaryStream.h"
 #include "Util/RecordReader.h"
 #include "Util/Types.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -38,7 +39,7 @@ public:
     const N2SplitterKind& Kind;
     S32 WordA = 0;
     U32 ComparisonOperator = 0;
-    std::vector<S32> Thresholds;
-    std::vector<int> ChildIds;
+    Util::WalkList<S32> Thresholds;
+    Util::WalkList<int> ChildIds;
 };
 } // namespace Velmo::Papy

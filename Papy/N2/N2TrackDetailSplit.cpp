@@ -40,6 +40,6 @@ void N2TrackDetailSplit::AppendChildIds(std::vector<U32>& ids) const
 void N2TrackDetailSplit::Write(Util::BinaryStream& stream, U32 offset)
 {
     SetFileOffset(offset);
-    N2ObjectList::WriteList(GetFile(), m_childIds, stream);
+    N2ObjectList::WriteList(GetFile(), m_childIds.Items(), stream);
 }
 } // namespace Velmo::Papy

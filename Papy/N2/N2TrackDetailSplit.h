@@ -8,6 +8,7 @@
 #include "Papy/Model/ThreeDObjectChildReferences.h"
 #include "Papy/Model/ThreeDObjectTrackDetailSplit.h"
 #include "Papy/N2/N2Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -32,6 +33,6 @@ public:
 
 private:
     // The seven group children, then the link list.
-    std::vector<int> m_childIds;
+    Util::WalkList<int> m_childIds;
 };
 } // namespace Velmo::Papy

@@ -12,6 +12,6 @@ N2TrackIndex::N2TrackIndex(N2TdoFile& file, const N2NumberList& list)
 void N2TrackIndex::Write(Util::BinaryStream& stream, U32 offset)
 {
     SetFileOffset(offset);
-    N2NumberList::WriteList(m_numbers, stream);
+    N2NumberList::WriteList(m_numbers.Items(), stream);
 }
 } // namespace Velmo::Papy

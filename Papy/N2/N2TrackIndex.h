@@ -6,6 +6,7 @@
 
 #include "Papy/Model/ThreeDObjectTrackIndex.h"
 #include "Papy/N2/N2Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -23,6 +24,6 @@ public:
     void Write(Util::BinaryStream& stream, U32 offset) override;
 
 private:
-    std::vector<S32> m_numbers;
+    Util::WalkList<S32> m_numbers;
 };
 } // namespace Velmo::Papy

@@ -14,6 +14,6 @@ N2TrackLink::N2TrackLink(N2TdoFile& file, const N2NumberList& nl)
 void N2TrackLink::Write(Util::BinaryStream& stream, U32 offset)
 {
     SetFileOffset(offset);
-    N2NumberList::WriteList(m_links, stream);
+    N2NumberList::WriteList(m_links.Items(), stream);
 }
 } // namespace Velmo::Papy

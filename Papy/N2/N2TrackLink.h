@@ -6,6 +6,7 @@
 
 #include "Papy/Model/ThreeDObjectTrackLink.h"
 #include "Papy/N2/N2Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -24,6 +25,6 @@ public:
     void Write(Util::BinaryStream& stream, U32 offset) override;
 
 private:
-    std::vector<S32> m_links;
+    Util::WalkList<S32> m_links;
 };
 } // namespace Velmo::Papy

@@ -8,6 +8,7 @@
 #include "Papy/Model/ThreeDObjectChildReferences.h"
 #include "Papy/Model/ThreeDObjectTrackSections.h"
 #include "Papy/N2/N2Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -34,6 +35,6 @@ public:
 
 private:
     int m_indexId;
-    std::vector<int> m_sectionIds;
+    Util::WalkList<int> m_sectionIds;
 };
 } // namespace Velmo::Papy

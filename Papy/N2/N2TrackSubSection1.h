@@ -9,6 +9,7 @@
 #include "Papy/Model/ThreeDObjectChildReferences.h"
 #include "Papy/Model/ThreeDObjectTrackSubSection1.h"
 #include "Papy/N2/N2Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -37,7 +38,7 @@ public:
 
 private:
     int m_firstId;
-    std::vector<int> m_middleIds;
+    Util::WalkList<int> m_middleIds;
     bool m_groove;
     int m_grooveId;
     int m_lastId;

@@ -10,6 +10,7 @@
 #include "Papy/Model/ThreeDObjectAnimatedTransform.h"
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -85,7 +86,7 @@ private:
     std::string m_text;
     int m_child = 0;
     double m_values[6] = {};
-    std::vector<State> m_states;
+    Util::WalkList<State> m_states;
 
     // S1 to S7 of state record i, by k from 1 to 7.
     double GetStateFloat(int i, int k) const;

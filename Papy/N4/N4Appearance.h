@@ -12,6 +12,7 @@
 #include "Papy/Model/ThreeDObjectAppearance.h"
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -55,8 +56,8 @@ private:
     int m_links[3] = {0, 0, 0}; // first, second, third
     double m_colour[3] = {0, 0, 0};
     U32 m_textureFunction = 0;
-    std::vector<int> m_extraLinks;
-    std::vector<double> m_values;
+    Util::WalkList<int> m_extraLinks;
+    Util::WalkList<double> m_values;
     int m_linkCount = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "Papy/Model/ThreeDObjectGroup.h"
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -42,7 +43,7 @@ public:
 private:
     std::string m_name;
     Box m_box;
-    std::vector<int> m_children;
+    Util::WalkList<int> m_children;
 };
 
 class N4ArchiverGroup final : public N4ArchivedNode<N4Group>

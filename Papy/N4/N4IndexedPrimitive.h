@@ -7,7 +7,7 @@
 
 #include "Papy/N4/N4Node.h"
 #include "Util/Exception.h"
-#include "Util/WalkMeter.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -21,7 +21,6 @@ public:
     int GetIndexCount() const override { return int(m_indices.size()); }
     int GetIndex(int i) const override
     {
-        Util::WalkMeter::Tick();
         VELMO_ASSERT(i >= 0 && i < int(m_indices.size()));
         return m_indices[i];
     }
@@ -63,6 +62,6 @@ protected:
     }
 
     int m_child = 0;
-    std::vector<S32> m_indices;
+    Util::WalkList<S32> m_indices;
 };
 } // namespace Velmo::Papy

@@ -7,6 +7,7 @@
 #include "Papy/Model/ThreeDObjectLodSwitch.h"
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -44,8 +45,8 @@ private:
     Box m_box;
     F64 m_values[3] = {};
     U8 m_ignoresPreferences = 0; // as read, written back unchanged
-    std::vector<double> m_distances;
-    std::vector<int> m_children;
+    Util::WalkList<double> m_distances;
+    Util::WalkList<int> m_children;
 };
 
 class N4ArchiverLodSwitch final : public N4ArchivedNode<N4LodSwitch>

@@ -7,6 +7,7 @@
 #include "Papy/Model/ThreeDObjectPointLight.h"
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -45,7 +46,7 @@ private:
     F32 m_diffuseColour[3] = {};
     F32 m_ambientColour[3] = {};
     Vertex m_position;
-    std::vector<double> m_values;
+    Util::WalkList<double> m_values;
 };
 
 class N4ArchiverPointLight final : public N4ArchivedNode<N4PointLight>

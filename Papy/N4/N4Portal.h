@@ -9,6 +9,7 @@
 #include "Papy/Model/ThreeDObjectPortal.h"
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -40,7 +41,7 @@ public:
 private:
     std::string m_name;
     int m_vertices = 0;
-    std::vector<S32> m_indices;
+    Util::WalkList<S32> m_indices;
 };
 
 class N4ArchiverPortal final : public N4ArchivedNode<N4Portal>

@@ -17,6 +17,7 @@
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
 #include "Papy/N4/N4VertexData.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -65,10 +66,10 @@ private:
     size_t FindMorphed(int m, int v) const;
 
     N4VertexData m_data;
-    std::vector<std::string> m_morphNames;
-    std::vector<int> m_morphValues;
-    std::vector<std::vector<Vertex>> m_morphedVertices;
-    std::vector<std::vector<Normal>> m_morphedNormals;
+    Util::WalkList<std::string> m_morphNames;
+    Util::WalkList<int> m_morphValues;
+    Util::WalkList<std::vector<Vertex>> m_morphedVertices;
+    Util::WalkList<std::vector<Normal>> m_morphedNormals;
     std::vector<std::vector<int>> MorphedIndices;
 };
 

@@ -8,6 +8,7 @@
 #include "Papy/Model/ThreeDObjectStateSwitch.h"
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -50,9 +51,9 @@ private:
     std::string m_name;
     Box m_box;
     std::string m_variable;
-    std::vector<U8> m_flags; // as read, written back unchanged
-    std::vector<double> m_states;
-    std::vector<int> m_children;
+    Util::WalkList<U8> m_flags; // as read, written back unchanged
+    Util::WalkList<double> m_states;
+    Util::WalkList<int> m_children;
 };
 
 class N4ArchiverStateSwitch final : public N4ArchivedNode<N4StateSwitch>

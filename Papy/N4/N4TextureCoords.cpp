@@ -1,7 +1,6 @@
 #include "Papy/N4/N4TextureCoords.h"
 
 #include "Util/Exception.h"
-#include "Util/WalkMeter.h"
 
 namespace Velmo::Papy
 {
@@ -67,7 +66,6 @@ double N4TextureCoords::GetFloat(int i) const
 
 TextureVertex N4TextureCoords::GetTextureVertex(int i) const
 {
-    Util::WalkMeter::Tick();
     VELMO_ASSERT(i >= 0 && i < int(m_textureVertices.size()));
     return m_textureVertices[i];
 }

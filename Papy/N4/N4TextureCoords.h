@@ -11,6 +11,7 @@
 #include "Papy/Model/TextureVertex.h"
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -37,9 +38,9 @@ public:
 
 private:
     int m_vertexCount = 0;
-    std::vector<TextureVertex> m_textureVertices;
-    std::vector<int> m_channels;
-    std::vector<double> m_channelValues;
+    Util::WalkList<TextureVertex> m_textureVertices;
+    Util::WalkList<int> m_channels;
+    Util::WalkList<double> m_channelValues;
 };
 
 class N4ArchiverTextureCoords final : public N4ArchivedNode<N4TextureCoords>

@@ -49,11 +49,11 @@ N4Track::N4Track(N4TdoFile& file, N4Archiver& archive, int id, U64 position) : N
     archive.Expect(0, "N4 ptf Track reserved3 not 0");
     U32 count = archive.ReadU32();
     if (count != 0)
-        ReadReferences(archive, m_details, count, "N4 ptf Track detail array size mismatch");
+        ReadReferences(archive, m_details.Items(), count, "N4 ptf Track detail array size mismatch");
     count = archive.ReadU32();
     if (count != 0)
-        ReadReferences(archive, m_tracksideObjects, count, "N4 ptf Track tso array size mismatch");
-    ReadReferences(archive, m_segments, segmentCount, "N4 ptf Track segment array size mismatch");
+        ReadReferences(archive, m_tracksideObjects.Items(), count, "N4 ptf Track tso array size mismatch");
+    ReadReferences(archive, m_segments.Items(), segmentCount, "N4 ptf Track segment array size mismatch");
 }
 
 void N4Track::ReadReferences(N4Archiver& archive, std::vector<int>& ids, U32 count, const char* sizeMessage)
@@ -158,9 +158,9 @@ void N4Track::Write(Util::BinaryStream& stream, U32)
             WriteChild(id, stream);
     };
     archive.WriteU32(U32(m_details.size()));
-    writeList(m_details, false);
+    writeList(m_details.Items(), false);
     archive.WriteU32(U32(m_tracksideObjects.size()));
-    writeList(m_tracksideObjects, false);
-    writeList(m_segments, true);
+    writeList(m_tracksideObjects.Items(), false);
+    writeList(m_segments.Items(), true);
 }
 } // namespace Velmo::Papy

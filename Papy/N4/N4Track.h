@@ -15,6 +15,7 @@
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4FixedText.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -63,11 +64,11 @@ private:
     double m_ambient[3] = {};
     F32 m_skyRotation = 0;
     U8 m_nightTime = 0;
-    std::vector<int> m_details;
-    std::vector<int> m_tracksideObjects;
-    std::vector<int> m_segments;
-    std::vector<BumpMap> m_bumpMaps;
-    std::vector<double> m_values;
+    Util::WalkList<int> m_details;
+    Util::WalkList<int> m_tracksideObjects;
+    Util::WalkList<int> m_segments;
+    Util::WalkList<BumpMap> m_bumpMaps;
+    Util::WalkList<double> m_values;
 };
 
 class N4ArchiverTrack final : public N4ArchivedNode<N4Track>

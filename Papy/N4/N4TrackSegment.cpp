@@ -31,9 +31,9 @@ N4TrackSegment::N4TrackSegment(N4TdoFile& file, N4Archiver& archive, int id, U64
     m_version = archive.ReadS32();
     if (m_version != 1 && m_version != 2)
         archive.Fail("N4 ptf TrackSegment unsupported version");
-    ReadReferences(archive, m_xSections, "N4 ptf TrackSegment X section array size mismatch");
-    ReadReferences(archive, m_fSections, "N4 ptf TrackSegment F section array size mismatch");
-    ReadReferences(archive, m_wSections, "N4 ptf TrackSegment W section array size mismatch");
+    ReadReferences(archive, m_xSections.Items(), "N4 ptf TrackSegment X section array size mismatch");
+    ReadReferences(archive, m_fSections.Items(), "N4 ptf TrackSegment F section array size mismatch");
+    ReadReferences(archive, m_wSections.Items(), "N4 ptf TrackSegment W section array size mismatch");
     m_type = archive.ReadS32();
     if (m_type != 0 && m_type != 1)
         archive.Fail("N4 ptf TrackSegment unknown type");
@@ -184,9 +184,9 @@ void N4TrackSegment::Write(Util::BinaryStream& stream, U32)
     archive.WriteS32(1);
     archive.WriteS32(0);
     archive.WriteS32(m_version);
-    WriteReferences(archive, stream, m_xSections);
-    WriteReferences(archive, stream, m_fSections);
-    WriteReferences(archive, stream, m_wSections);
+    WriteReferences(archive, stream, m_xSections.Items());
+    WriteReferences(archive, stream, m_fSections.Items());
+    WriteReferences(archive, stream, m_wSections.Items());
     archive.WriteS32(m_type);
     archive.WriteF64(m_startX);
     archive.WriteF64(m_startY);

@@ -12,6 +12,7 @@
 #include "Papy/Model/ThreeDObjectTrackSegment.h"
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -83,13 +84,13 @@ private:
     double m_endY = 0;
     double m_startHeading = 0;
     double m_endHeading = 0;
-    std::vector<int> m_xSections;
-    std::vector<int> m_fSections;
-    std::vector<int> m_wSections;
+    Util::WalkList<int> m_xSections;
+    Util::WalkList<int> m_fSections;
+    Util::WalkList<int> m_wSections;
     U8 m_bytes[2] = {};
-    std::vector<BmRecord> m_bm;
-    std::vector<BsRecord> m_bs;
-    std::vector<SurfaceEntry> m_surfaceIndex; // sorted by key, equal keys in record order
+    Util::WalkList<BmRecord> m_bm;
+    Util::WalkList<BsRecord> m_bs;
+    Util::WalkList<SurfaceEntry> m_surfaceIndex; // sorted by key, equal keys in record order
 };
 
 class N4ArchiverTrackSegment final : public N4ArchivedNode<N4TrackSegment>

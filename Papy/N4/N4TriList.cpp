@@ -1,7 +1,6 @@
 #include "Papy/N4/N4TriList.h"
 
 #include "Util/Exception.h"
-#include "Util/WalkMeter.h"
 
 namespace Velmo::Papy
 {
@@ -29,7 +28,6 @@ N4TriList::N4TriList(N4TdoFile& file, int id, const std::vector<U32>& indices)
 
 U32 N4TriList::GetIndex(int i) const
 {
-    Util::WalkMeter::Tick();
     VELMO_ASSERT(i >= 0 && size_t(i) < m_indices.size());
     return U32(m_indices[i]);
 }

@@ -6,6 +6,7 @@
 #include "Papy/Model/ThreeDObjectTriangles.h"
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -25,7 +26,7 @@ public:
     void SetIndex(int i, U32 index) override;
 
 private:
-    std::vector<S32> m_indices;
+    Util::WalkList<S32> m_indices;
 };
 
 class N4ArchiverTriList final : public N4ArchivedNode<N4TriList>

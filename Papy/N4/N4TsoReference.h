@@ -14,6 +14,7 @@
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4FixedText.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -76,7 +77,7 @@ private:
     S32 m_startWaypoint = 0;
     F32 m_speed = 0;
     S32 m_dynamicType = 0;
-    std::vector<Animation> m_animations;
+    Util::WalkList<Animation> m_animations;
     std::string m_soundFile;
 };
 

@@ -2,7 +2,6 @@
 
 #include "Papy/N4/N4VertexArrays.h"
 #include "Util/Exception.h"
-#include "Util/WalkMeter.h"
 
 namespace Velmo::Papy
 {
@@ -25,32 +24,32 @@ void N4VertexData::Read(N4Archiver& archive, U32 n, const Layout& layout)
     };
     auto checkChannel = [&](U32 size) { VELMO_ASSERT_TEXT(size == arrays.GetArraySize(), layout.channelSize); };
     auto checkSecondEmpty = [](U32 size) { VELMO_ASSERT_TEXT(size == 0, "array_size ==0"); };
-    arrays.ReadXyz(checkSize, m_vertices);
+    arrays.ReadXyz(checkSize, m_vertices.Items());
     archive.Expect(0, layout.afterPoints);
-    arrays.ReadXyz(checkSize, m_normals);
+    arrays.ReadXyz(checkSize, m_normals.Items());
     if (layout.extraZero != nullptr)
         archive.Expect(0, layout.extraZero);
     archive.Expect(3, layout.three);
-    arrays.ReadUv(checkSize, checkSecondEmpty, m_textureVertices);
-    arrays.ReadChannels(checkChannel, 0, 18, m_channels, m_channelValues);
-    arrays.ReadUv(checkSize, checkSecondEmpty, m_specularTextureVertices);
-    arrays.ReadChannels(checkChannel, 20, 22, m_channels, m_channelValues);
+    arrays.ReadUv(checkSize, checkSecondEmpty, m_textureVertices.Items());
+    arrays.ReadChannels(checkChannel, 0, 18, m_channels.Items(), m_channelValues.Items());
+    arrays.ReadUv(checkSize, checkSecondEmpty, m_specularTextureVertices.Items());
+    arrays.ReadChannels(checkChannel, 20, 22, m_channels.Items(), m_channelValues.Items());
 }
 
 void N4VertexData::Write(N4Archiver& archive, const Layout& layout) const
 {
     U32 n = U32(m_vertices.size());
-    N4VertexArrays::WriteXyz(archive, m_vertices);
+    N4VertexArrays::WriteXyz(archive, m_vertices.Items());
     archive.WriteS32(0);
-    N4VertexArrays::WriteXyz(archive, m_normals);
+    N4VertexArrays::WriteXyz(archive, m_normals.Items());
     if (layout.extraZero != nullptr)
         archive.WriteS32(0);
     archive.WriteS32(3);
-    N4VertexArrays::WriteUv(archive, m_textureVertices);
+    N4VertexArrays::WriteUv(archive, m_textureVertices.Items());
     size_t next = 0;
-    N4VertexArrays::WriteChannels(archive, n, 0, 18, m_channels, m_channelValues, next);
-    N4VertexArrays::WriteUv(archive, m_specularTextureVertices);
-    N4VertexArrays::WriteChannels(archive, n, 20, 22, m_channels, m_channelValues, next);
+    N4VertexArrays::WriteChannels(archive, n, 0, 18, m_channels.Items(), m_channelValues.Items(), next);
+    N4VertexArrays::WriteUv(archive, m_specularTextureVertices.Items());
+    N4VertexArrays::WriteChannels(archive, n, 20, 22, m_channels.Items(), m_channelValues.Items(), next);
 }
 
 int N4VertexData::GetInteger(int i) const
@@ -67,7 +66,6 @@ double N4VertexData::GetFloat(int i) const
 
 Vertex N4VertexData::GetVertex(int i) const
 {
-    Util::WalkMeter::Tick();
     VELMO_ASSERT(i >= 0 && size_t(i) < m_vertices.size());
     return m_vertices[i];
 }
@@ -80,7 +78,6 @@ void N4VertexData::SetVertex(int i, const Vertex& vertex)
 
 Normal N4VertexData::GetNormal(int i) const
 {
-    Util::WalkMeter::Tick();
     VELMO_ASSERT(i >= 0 && size_t(i) < m_normals.size());
     return m_normals[i];
 }
@@ -93,7 +90,6 @@ void N4VertexData::SetNormal(int i, const Normal& normal)
 
 TextureVertex N4VertexData::GetTextureVertex(int i) const
 {
-    Util::WalkMeter::Tick();
     VELMO_ASSERT(i >= 0 && size_t(i) < m_textureVertices.size());
     return m_textureVertices[i];
 }
@@ -106,7 +102,6 @@ void N4VertexData::SetTextureVertex(int i, const TextureVertex& vertex)
 
 TextureVertex N4VertexData::GetSpecularTextureVertex(int i) const
 {
-    Util::WalkMeter::Tick();
     VELMO_ASSERT(i >= 0 && size_t(i) < m_specularTextureVertices.size());
     return m_specularTextureVertices[i];
 }

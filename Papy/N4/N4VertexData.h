@@ -10,6 +10,7 @@
 #include "Papy/Model/TextureVertex.h"
 #include "Papy/Model/Vertex.h"
 #include "Papy/N4/N4Archiver.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -54,11 +55,11 @@ public:
     void SetSpecularTextureVertex(int i, const TextureVertex& vertex);
 
 private:
-    std::vector<Vertex> m_vertices;
-    std::vector<Normal> m_normals;
-    std::vector<TextureVertex> m_textureVertices;
-    std::vector<TextureVertex> m_specularTextureVertices;
-    std::vector<int> m_channels;
-    std::vector<double> m_channelValues;
+    Util::WalkList<Vertex> m_vertices;
+    Util::WalkList<Normal> m_normals;
+    Util::WalkList<TextureVertex> m_textureVertices;
+    Util::WalkList<TextureVertex> m_specularTextureVertices;
+    Util::WalkList<int> m_channels;
+    Util::WalkList<double> m_channelValues;
 };
 } // namespace Velmo::Papy

@@ -16,6 +16,7 @@
 #include "Papy/Model/ThreeDObjectXSection.h"
 #include "Papy/N4/N4ArchivedNode.h"
 #include "Papy/N4/N4Node.h"
+#include "Util/WalkList.h"
 
 namespace Velmo::Papy
 {
@@ -52,12 +53,12 @@ private:
     double m_endAltitude = 0;
     double m_startSlope = 0;
     double m_endSlope = 0;
-    std::vector<int> m_integers;
-    std::vector<double> m_floats;
+    Util::WalkList<int> m_integers;
+    Util::WalkList<double> m_floats;
     // The single floats as read (start and end latitude, start and end slope, then the type
     // entries' floats), written back with their bits while the values are unchanged.
     F32 m_readSingles[4] = {};
-    std::vector<F32> m_readFloats;
+    Util::WalkList<F32> m_readFloats;
 };
 
 class N4ArchiverXSection final : public N4ArchivedNode<N4XSection>

@@ -219,6 +219,13 @@ void BitmapViewModel::MakeImages()
     {
         Util::CountedPointer<Papy::Bitmap> bitmap = m_source(U32(m_images.size()));
         VELMO_ASSERT(bitmap);
+        // The images are what the page keeps: pixels the level unpacked for them are let go
+        // (it unpacks them again if asked), whether or not the making succeeds.
+        struct Release
+        {
+            const Papy::Bitmap& bitmap;
+            ~Release() { bitmap.ReleaseDecoded(); }
+        } release{*bitmap};
         m_images.push_back(MakeBitmapImages(*bitmap));
     }
 }

@@ -64,7 +64,7 @@ public:
     static constexpr std::size_t LineLimit = 79;
     static constexpr Velmo::U32 MinimumWidth = 400;
     // The most pixels a page shows: the colour and alpha images take 6 bytes a pixel (192 MiB
-    // at the limit), the screen's tiles of them as much again, the decoded levels up to 4 more.
+    // at the limit), the levels' bytes up to 4 more; the screen's tiles are a few of them.
     // A 4096 x 4096 chain of every level (22.4 million pixels) is shown.
     static constexpr Velmo::U64 PixelLimit = Velmo::U64(1) << 25;
 
@@ -87,8 +87,9 @@ public:
     bool IsTooLarge() const { return GetDeclaredPixels() > PixelLimit; }
 
     // Makes the colour and alpha images of the bitmaps not made yet, in order (none when the
-    // file is too large). A bitmap that fails (its pixels are decoded on first use) stops the
-    // making with its error; the images made before it stay and are shown.
+    // file is too large), then lets go of the pixels each bitmap unpacked for them. A bitmap that
+    // fails (its pixels are decoded on first use) stops the making with its error; the images
+    // made before it stay and are shown.
     void MakeImages();
     std::size_t GetImageCount() const { return m_images.size(); }
     const BitmapImages& GetImages(std::size_t i) const { return m_images[i]; }

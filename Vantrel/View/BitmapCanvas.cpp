@@ -21,27 +21,29 @@ CBitmapCanvas::CBitmapCanvas(wxWindow* parent)
     m_step = std::max(BitmapViewModel::StepOf(dc.GetCharHeight()), 1);
     SetScrollRate(m_step, m_step);
     Bind(wxEVT_PAINT, &CBitmapCanvas::OnPaint, this);
-    Bind(wxEVT_IDLE, &CBitmapCanvas::OnIdle, this);
 }
 
 Velmo::U64 CBitmapCanvas::BytesFor(const BitmapViewModel& model)
 {
     if (model.IsTooLarge())
         return 0;
-    const Velmo::U64 images = model.ShowsAlpha() ? 2 : 1;
-    // Below PixelLimit: no product can wrap.
-    return model.GetDeclaredPixels() * images * (BitmapImage::BytesPerPixel + TileBytesPerPixel);
+    // Both images of every bitmap are made; the alpha images are shown (and tiled) only when
+    // the file has alpha bits. Below PixelLimit: no product can wrap. The kept tiles never hold
+    // more than the images they show.
+    const Velmo::U64 pixels = model.GetDeclaredPixels();
+    const Velmo::U64 shown = pixels * (model.ShowsAlpha() ? 2 : 1);
+    const Velmo::U64 tileBytes = Velmo::U64(TileSide) * TileSide * TileBytesPerPixel;
+    return pixels * 2 * BitmapImage::BytesPerPixel + std::min(CachedTiles * tileBytes, shown * TileBytesPerPixel);
 }
 
 void CBitmapCanvas::SetModel(BitmapViewModel model, Velmo::Util::MemoryBound::Reservation reservation)
 {
+    m_cache.clear();
     m_model.emplace(std::move(model));
     m_reservation = std::move(reservation);
     m_items = m_model->Layout(m_step);
     m_tiles.clear();
     m_madeTiles = 0;
-    m_idleImage = 0;
-    m_idleTile = 0;
     for (std::size_t i = 0; i < m_items.size(); ++i)
     {
         if (m_items[i].What == BitmapViewItem::Text)
@@ -51,8 +53,7 @@ void CBitmapCanvas::SetModel(BitmapViewModel model, Velmo::Util::MemoryBound::Re
         tiles.Item = i;
         tiles.Columns = int((image.Width + TileSide - 1) / TileSide);
         tiles.Rows = int((image.Height + TileSide - 1) / TileSide);
-        tiles.Bitmaps.resize(std::size_t(tiles.Columns) * std::size_t(tiles.Rows));
-        m_tiles.push_back(std::move(tiles));
+        m_tiles.push_back(tiles);
     }
     const BitmapScrollSize size = m_model->GetScrollSize(m_step);
     SetVirtualSize(size.Width, size.Height);
@@ -63,7 +64,7 @@ int CBitmapCanvas::GetTileCount() const
 {
     std::size_t count = 0;
     for (const Tiles& tiles : m_tiles)
-        count += tiles.Bitmaps.size();
+        count += std::size_t(tiles.Columns) * std::size_t(tiles.Rows);
     return int(count);
 }
 
@@ -73,12 +74,31 @@ const BitmapImage& CBitmapCanvas::ImageOf(const BitmapViewItem& item) const
     return item.What == BitmapViewItem::ColourImage ? images.Colour : images.Alpha;
 }
 
-const wxBitmap& CBitmapCanvas::TileOf(Tiles& tiles, int column, int row)
+wxBitmap CBitmapCanvas::TileOf(std::size_t i, int column, int row)
 {
-    wxBitmap& tile = tiles.Bitmaps[std::size_t(row) * std::size_t(tiles.Columns) + std::size_t(column)];
-    if (tile.IsOk())
-        return tile;
-    const BitmapImage& image = ImageOf(m_items[tiles.Item]);
+    const Tiles& tiles = m_tiles[i];
+    const std::size_t tile = std::size_t(row) * std::size_t(tiles.Columns) + std::size_t(column);
+    for (Kept& kept : m_cache)
+        if (kept.Image == i && kept.Tile == tile)
+        {
+            kept.Drawn = m_paintCount;
+            return kept.Bitmap;
+        }
+    wxBitmap made = MakeTile(ImageOf(m_items[tiles.Item]), column, row);
+    if (!made.IsOk())
+        return made;
+    Kept kept{i, tile, made, m_paintCount};
+    if (m_cache.size() < CachedTiles)
+        m_cache.push_back(std::move(kept));
+    else
+        *std::min_element(m_cache.begin(), m_cache.end(), [](const Kept& a, const Kept& b) {
+            return a.Drawn < b.Drawn;
+        }) = std::move(kept);
+    return made;
+}
+
+wxBitmap CBitmapCanvas::MakeTile(const BitmapImage& image, int column, int row)
+{
     const Velmo::U32 left = Velmo::U32(column) * TileSide;
     const Velmo::U32 top = Velmo::U32(row) * TileSide;
     const int width = int(std::min<Velmo::U32>(TileSide, image.Width - left));
@@ -86,7 +106,7 @@ const wxBitmap& CBitmapCanvas::TileOf(Tiles& tiles, int column, int row)
     wxBitmap made(width, height, 24);
     wxNativePixelData data(made);
     if (!data)
-        return tile;
+        return wxBitmap();
     wxNativePixelData::Iterator start(data);
     for (int y = 0; y < height; ++y)
     {
@@ -109,9 +129,8 @@ const wxBitmap& CBitmapCanvas::TileOf(Tiles& tiles, int column, int row)
         }
         start.OffsetY(data, 1);
     }
-    tile = made;
     ++m_madeTiles;
-    return tile;
+    return made;
 }
 
 void CBitmapCanvas::OnPaint(wxPaintEvent&)
@@ -147,43 +166,15 @@ void CBitmapCanvas::OnPaint(wxPaintEvent&)
             dc.DrawText(wxString::FromUTF8(CodePage1252::ToUtf8(item.Line)), 0, int(item.Top));
             continue;
         }
-        Tiles& tiles = m_tiles[next - 1];
+        const Tiles& tiles = m_tiles[next - 1];
         const S64 firstRow = std::max<S64>(top - item.Top, 0) / TileSide;
         const S64 lastRow = std::min<S64>((bottom - 1 - item.Top) / TileSide, tiles.Rows - 1);
         const S64 firstColumn = std::max<S64>(left, 0) / TileSide;
         const S64 lastColumn = std::min<S64>((right - 1) / TileSide, tiles.Columns - 1);
         for (S64 row = firstRow; row <= lastRow; ++row)
             for (S64 column = firstColumn; column <= lastColumn; ++column)
-                if (const wxBitmap& tile = TileOf(tiles, int(column), int(row)); tile.IsOk())
+                if (const wxBitmap tile = TileOf(next - 1, int(column), int(row)); tile.IsOk())
                     dc.DrawBitmap(tile, int(column * TileSide), int(item.Top + row * TileSide), false);
     }
     ++m_paintCount;
-}
-
-void CBitmapCanvas::OnIdle(wxIdleEvent& event)
-{
-    // One tile per idle turn, drawn once aside so that the toolkit keeps it ready for the
-    // screen: scrolling later finds every tile made.
-    while (m_idleImage < m_tiles.size())
-    {
-        Tiles& tiles = m_tiles[m_idleImage];
-        if (m_idleTile >= tiles.Bitmaps.size())
-        {
-            ++m_idleImage;
-            m_idleTile = 0;
-            continue;
-        }
-        const std::size_t index = m_idleTile++;
-        if (tiles.Bitmaps[index].IsOk())
-            continue;
-        const wxBitmap& tile = TileOf(tiles, int(index % std::size_t(tiles.Columns)), int(index / std::size_t(tiles.Columns)));
-        if (tile.IsOk())
-        {
-            wxBitmap target(1, 1, 24);
-            wxMemoryDC aside(target);
-            aside.DrawBitmap(tile, 0, 0, false);
-        }
-        event.RequestMore();
-        return;
-    }
 }

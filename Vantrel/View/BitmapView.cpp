@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include <wx/app.h>
 #include <wx/utils.h>
 
 #include "Util/PathName.h"
@@ -47,7 +48,9 @@ wxWindow* CBitmapView::CreatePane(wxWindow* parent)
     {
         m_model.reset();
         m_reservation.Release();
-        CCatchPattern::ShowMessage(TooLargeText + refusal);
+        // Told once the frame that was to hold the pane is gone: a modal box shown now would run
+        // the toolkit's idle turns with that frame still a page of the main window.
+        wxTheApp->CallAfter([text = TooLargeText + refusal] { CCatchPattern::ShowMessage(text); });
         return nullptr;
     }
     m_canvas = new CBitmapCanvas(parent);

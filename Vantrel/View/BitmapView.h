@@ -4,7 +4,8 @@
 // made. First the bytes that its images and their tiles will take are reserved in the memory
 // bound; then the images are made. Past the bound (this reservation, or the decoding of the
 // levels) or when the system has no memory for them, the window is refused with "The bitmap is
-// too large to show: " and the reason, and the document does not open. A bitmap whose pixels
+// too large to show: " and the reason (told once the frame meant for it is gone), and the
+// document does not open. A bitmap whose pixels
 // fail to decode stops the making: the images made before it are shown, and its message comes
 // once the window is up. A document without a file shows an empty page.
 #include <optional>

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <numeric>
+#include <vector>
 
+#include "Util/WalkList.h"
 #include "Util/WalkMeter.h"
 
+using Velmo::Util::WalkList;
 using Velmo::Util::WalkMeter;
 
 namespace
@@ -106,4 +111,60 @@ TEST(WalkMeterTest, DisarmedWhenTheLastArmingEnds)
     EXPECT_FALSE(WalkMeter::IsArmed());
     EXPECT_FALSE(WalkMeter::IsPast());
     EXPECT_EQ(StepsToStop(10 * WalkMeter::Interval), 10 * WalkMeter::Interval);
+}
+
+// Every way of reading a data list is a step: by position, by iteration (each element a step),
+// a whole copy (every element); its size is not.
+TEST(WalkMeterTest, EveryReadOfAWalkListIsAStep)
+{
+    WalkList<int> list(std::vector<int>{1, 2, 3, 4, 5});
+    const WalkList<int>& read = list;
+    struct Case
+    {
+        const char* name;
+        std::int64_t steps;
+        std::function<void()> use;
+    };
+    volatile int sink = 0;
+    const std::vector<Case> cases = {
+        {"size", 0, [&] { sink = int(read.size()) + int(read.empty()); }},
+        {"position", 1, [&] { sink = read[2]; }},
+        {"position to write", 1, [&] { list[2] = 7; }},
+        {"front and back", 2, [&] { sink = read.front() + read.back(); }},
+        {"iteration", 5, [&] { sink = std::accumulate(read.begin(), read.end(), 0); }},
+        {"range", 5,
+         [&] {
+             for (int& v : list)
+                 v += 1;
+         }},
+        {"whole", 5, [&] { sink = int(read.Items().size()); }},
+        {"bytes", 5, [&] { sink = *read.data(); }},
+    };
+    for (const Case& c : cases)
+    {
+        const std::int64_t before = WalkMeter::GetCount();
+        c.use();
+        EXPECT_EQ(WalkMeter::GetCount() - before, c.steps) << c.name;
+    }
+    EXPECT_EQ(read.Items(), (std::vector<int>{2, 3, 8, 5, 6}));
+}
+
+// A loop over a list that never ticks the meter itself stops at the armed deadline.
+TEST(WalkMeterTest, ALoopOverAWalkListStopsAtTheDeadline)
+{
+    const WalkList<double> distances(16, 1.5);
+    WalkMeter::Scope scope([] { return true; });
+    long steps = 0;
+    volatile double sink = 0;
+    try
+    {
+        for (long k = 0; k < 100'000'000; ++k, ++steps)
+            sink = distances[std::size_t(k % 16)];
+    }
+    catch (const WalkMeter::XDeadline&)
+    {
+    }
+    EXPECT_TRUE(scope.HasStopped());
+    EXPECT_LE(steps, WalkMeter::Interval);
+    EXPECT_EQ(sink, 1.5);
 }

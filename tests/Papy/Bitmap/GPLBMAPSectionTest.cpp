@@ -2,10 +2,15 @@
 // need, and edits that reach the file.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "BitmapTestSupport.h"
 #include "Papy/Bitmap/N2BMAPSection.h"
 #include "Papy/Bitmap/PixelFormat.h"
 #include "Support/ByteBuilder.h"
+#include "Util/MemoryBound.h"
 #include "Util/PkCompression.h"
 
 using namespace VelmoTest;
@@ -379,5 +384,53 @@ TEST(GPLBMAPSection, PaletteIndexBeyondTheStoreIsRefused)
         t.section->SetPixel(0, 1, (*palette)[t.lastIndex]);
         EXPECT_EQ(ExceptionText([&] { t.section->SetPixel(0, 1, (*palette)[t.lastIndex + 1]); }), "index < limit");
         EXPECT_EQ(t.section->GetPixel(0, 1), (*palette)[t.lastIndex]);
+    }
+}
+
+// The bytes a section keeps of its level are held in the memory bound from the moment they are
+// made until the section goes: read from a file (under the file's name), made by Resize, copied
+// by Clone or by an N2 copy; past the bound the section is refused before anything is made.
+TEST(GPLBMAPSection, TheLevelBytesAreHeldInTheMemoryBound)
+{
+    const CountedPointer<Palette> palette(new Palette(16));
+    struct Case
+    {
+        const char* what;
+        U64 bytes;
+        std::string refusal; // who is named past the bound
+        std::function<CountedPointer<Bitmap>()> make;
+    };
+    const Bytes stored = Bmap(7, 64, 32, Bytes(64 * 32 * 4, 0x40));
+    const CountedPointer<GPLBMAPSection> original = Read(stored);
+    const std::vector<Case> cases = {
+        {"a stored GPL level read", 64 * 32 * 4, "test.pbf", [&] { return Read(stored); }},
+        {"a GPL level resized", 128 * 16 * 4, "128 x 16 bitmap level",
+         [&] {
+             CountedPointer<GPLBMAPSection> section(new GPLBMAPSection(7, false, 0, nullptr, 0));
+             section->Resize(16, 128);
+             return section;
+         }},
+        {"a GPL level cloned", 64 * 32 * 4, "64 x 32 bitmap level", [&] { return original->Clone(nullptr); }},
+        {"an N2 level resized", 40 * 10, "40 x 10 bitmap level",
+         [&] {
+             CountedPointer<N2BMAPSection> section(new N2BMAPSection(2, *palette));
+             section->Resize(10, 40);
+             return section;
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const U64 taken = Util::MemoryBound::GetTaken();
+        {
+            CountedPointer<Bitmap> level = c.make();
+            EXPECT_EQ(Util::MemoryBound::GetTaken() - taken, c.bytes);
+        }
+        EXPECT_EQ(Util::MemoryBound::GetTaken(), taken);
+        const Util::MemoryBound::Scope bound(taken + c.bytes - 1);
+        EXPECT_EQ(ExceptionText([&] { c.make(); }), c.refusal + " needs " + std::to_string(c.bytes) +
+                                                         " bytes, more than the " + std::to_string(c.bytes - 1) +
+                                                         " bytes left of the memory bound\n");
+        EXPECT_EQ(Util::MemoryBound::GetTaken(), taken);
     }
 }

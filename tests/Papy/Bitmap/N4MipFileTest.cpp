@@ -206,7 +206,12 @@ TEST(N4MipFile, KeepsOnlyItsLevelsBytes)
             EXPECT_EQ(byReference.GetHeldBytes(), c.held);
             EXPECT_EQ(Util::MemoryBound::GetTaken() - taken, c.held);
             EXPECT_EQ(byReference.GetBitmap(0)->GetWidth(), 256u);
-            EXPECT_EQ(byReference.GetHeldBytes(), c.held);
+            // Read, the levels hold their own bytes (less their chunks' headers), and the file
+            // its trailer; the bound counts just that.
+            const U64 read = byReference.GetHeldBytes();
+            EXPECT_EQ(Util::MemoryBound::GetTaken() - taken, read);
+            EXPECT_LT(read, c.held);
+            EXPECT_GT(read, c.held - N4MipFile::TrailerLimit);
             Util::MemoryStream saved;
             byReference.Save(saved);
             EXPECT_EQ(saved.GetBytes(), kept);
@@ -221,7 +226,7 @@ TEST(N4MipFile, KeepsOnlyItsLevelsBytes)
             EXPECT_EQ(byPointer.GetLevelHeight(8), 1u);
             EXPECT_TRUE(byPointer.HasUndecodedLevels());
             EXPECT_EQ(byPointer.GetBitmap(8)->GetWidth(), 1u);
-            EXPECT_EQ(byPointer.GetHeldBytes(), c.held);
+            EXPECT_EQ(byPointer.GetHeldBytes(), read);
             shared = nullptr;
             Util::MemoryStream resaved;
             byPointer.Save(resaved);

@@ -42,10 +42,10 @@ TEST(SplitterChoice, AVisitOfASplitterCostsStepsAndChargesLinearInItsEntries)
             const double steps = double(WalkMeter::GetCount() - before);
             EXPECT_EQ(run.Error, "");
             EXPECT_TRUE(run.Notices.empty());
-            // A few steps an entry (its test or its descent, its reads, its place in the list);
-            // a choice made again for each child would take billions.
+            // A few steps an entry (its test or its descent, each read of its lists, its place
+            // in the list); a choice made again for each child would take billions.
             EXPECT_GE(steps, Entries);
-            EXPECT_LE(steps, 8 * Entries);
+            EXPECT_LE(steps, 16 * Entries);
             // Every entry tested (the drawing's choices, the bounds' state choice) or walked (the
             // others walk every child) is a node of the budget.
             EXPECT_GE(run.Spent[FrameBudget::Nodes], Entries);

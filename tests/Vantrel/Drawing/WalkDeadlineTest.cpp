@@ -1,6 +1,7 @@
 // The frame's deadline holds whether or not a loop charges the budget: a test-only walk plants a
-// loop over a node's data (a polygon's vertices, a splitter's entries, a material's names, an N4
-// list's vertices or indices, a track segment's sections) that charges nothing and would run for
+// loop over a node's data (a polygon's vertices, vertex ids or shades, a splitter's entries, a
+// material's names, an N4 list's vertices, normals or indices, a track segment's sections),
+// through getters that say nothing of the meter, that charges nothing and would run for
 // many seconds, on a clock that stands still until the loop starts and then moves a second each
 // time it is read. The walk must stop within a few looks of the walk meter, its budget spent on
 // its time, its report telling the cut once; the drawing and the bounds walks must leave the
@@ -70,12 +71,15 @@ struct Progress
     long Steps = 0;
 };
 
+// The loop runs on the first node of the kind that has the list (all nodes of the kind when no
+// test is given).
 template <class Kind, class Step>
-std::function<void(ThreeDObject&, SteppingClock&, Progress&)> Over(Step step)
+std::function<void(ThreeDObject&, SteppingClock&, Progress&)> Over(Step step,
+                                                                  std::function<bool(const Kind&)> has = nullptr)
 {
-    return [step](ThreeDObject& node, SteppingClock& clock, Progress& progress) {
+    return [step, has](ThreeDObject& node, SteppingClock& clock, Progress& progress) {
         auto* kind = dynamic_cast<Kind*>(&node);
-        if (kind == nullptr || progress.Met)
+        if (kind == nullptr || progress.Met || (has && !has(*kind)))
             return;
         progress.Met = true;
         clock.Running = true;
@@ -107,6 +111,19 @@ const std::vector<Plant>& Plants()
         {"polygon vertices", "walks", "shared", "3do",
          Over<ThreeDObjectPolygon>([](ThreeDObjectPolygon& p, long k) {
              sink = p.GetVertex(Modulo(k, p.GetVertexCount())).GetX();
+         })},
+        // Getters that read a data list and say nothing of the meter themselves: the lists tick.
+        {"polygon vertex ids", "walks", "shared", "3do",
+         Over<ThreeDObjectPolygon>([](ThreeDObjectPolygon& p, long k) {
+             sink = p.GetVertexId(Modulo(k, p.GetVertexCount()));
+         })},
+        {"polygon shades", "walks", "polygons", "3do",
+         Over<ThreeDObjectPolygon>([](ThreeDObjectPolygon& p,
+                                      long k) { sink = p.GetShade(Modulo(k, p.GetVertexCount())).GetRed(); },
+                                   [](const ThreeDObjectPolygon& p) { return p.HasShades(); })},
+        {"N4 vertex normals", "walks-n4", "heavy-vertices", "3do",
+         Over<ThreeDObjectVertices>([](ThreeDObjectVertices& v, long k) {
+             sink = v.GetNormal(Modulo(k, v.GetVertexCount())).GetX();
          })},
         {"distance splitter entries", "walks", "splitter", "3do",
          Over<ThreeDObjectDistanceSplitter>([](ThreeDObjectDistanceSplitter& s, long k) {

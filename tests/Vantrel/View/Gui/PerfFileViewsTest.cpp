@@ -95,7 +95,6 @@ TEST(PerfFileViews, LargeMip)
         const int places[] = {page, 2 * page, 2048 + 200, 4200, 6000, 7500, 0, page / 2};
         for (int y : places)
             freshScrolls.push_back(Milliseconds(canvas, [&] { canvas->Scroll(0, y / step); }));
-        PumpUntil([canvas] { return canvas->GetMadeTileCount() == canvas->GetTileCount(); }, 20000);
         for (int y : places)
             madeScrolls.push_back(Milliseconds(canvas, [&] { canvas->Scroll(0, y / step); }));
         CloseAll();
@@ -105,7 +104,7 @@ TEST(PerfFileViews, LargeMip)
     Report("open (read, images of every level made)", opens, 500);
     Report("open and first paint", firstPaints, 500);
     Report("scroll repaint right after the open", freshScrolls, 50);
-    Report("scroll repaint once idle time has made every tile", madeScrolls, 50);
+    Report("the same scrolls again (tiles made on every paint)", madeScrolls, 50);
 }
 
 TEST(PerfFileViews, LargeDat)
