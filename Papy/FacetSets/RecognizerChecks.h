@@ -1,7 +1,9 @@
 #pragma once
 // The looks that the game recognizers take at DAT containers and folders. Each reads only the
 // few bytes it needs; a file that is missing, short or unreadable (any RuntimeError) makes the
-// look answer false, while an assertion passes to the caller.
+// look answer false, while an assertion passes to the caller. What each look reads (a DAT, a
+// folder's listing, the file that decided) is noted for the factory derived from it
+// (Util::DerivedFrom).
 #include <initializer_list>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "Papy/Factory/FileFactoryRegistry.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 
 #include "Papy/Factory/PurgeFactory.h"
@@ -102,19 +103,35 @@ Util::CountedPointer<FileFactory> FileFactoryRegistry::GetFactory(const std::str
     if (path.size() > 1 && IsSeparator(path.back()))
         path.pop_back();
     std::string resolved;
-    const std::string key = CacheKey(MakeKey(path, resolved), resolved);
+    std::string key = CacheKey(MakeKey(path, resolved), resolved);
+    // One folder however it is reached (a link, a link above it): the factory of what the
+    // path names on disk, when it has one that is current.
+    struct stat info{};
+    const bool onDisk = stat(resolved.c_str(), &info) == 0;
+    const std::pair<U64, U64> node(U64(info.st_dev), U64(info.st_ino));
+    if (onDisk)
+        if (auto alias = m_aliases.find(node); alias != m_aliases.end() && alias->second != key)
+            if (auto aliased = m_cache.find(alias->second);
+                aliased != m_cache.end() && aliased->second.factory->IsCurrent())
+                key = alias->second;
 
     auto cached = m_cache.find(key);
     if (cached != m_cache.end())
     {
-        if (!writable || cached->second.writable)
+        // A factory whose files changed is dropped here: the documents that hold it keep it.
+        if (cached->second.factory->IsCurrent() && (!writable || cached->second.writable))
+        {
+            cached->second.lastUse = ++m_uses;
+            Util::DerivedFrom::Note(cached->second.factory->GetDerivedFrom());
             return cached->second.factory;
+        }
         // Dropped before the rebuild: the read-only container must be closed for the
         // container to open for update.
         m_cache.erase(cached);
     }
 
     Util::CountedPointer<FileFactory> factory;
+    Util::DerivedFrom::Scope derivation;
     if (Util::FileExists(path))
     {
         FileFactoryRecognizer* recognizer = ChooseDatRecognizer(path);
@@ -125,12 +142,18 @@ Util::CountedPointer<FileFactory> FileFactoryRegistry::GetFactory(const std::str
     else
     {
         // As a folder: a folder not on disk (one of a DAT, or missing) is that folder, whatever
-        // is missing above it.
+        // is missing above it. Its listing (or what is missing) is taken before it is read.
+        Util::DerivedFrom::NoteFile(resolved);
         PapyDirectory directory(path + "/");
         FileFactoryRecognizer* recognizer = ChooseDirectoryRecognizer(directory);
         factory = recognizer->MakeDirectoryFactory(directory, writable);
     }
-    m_cache[key] = Entry{factory, writable, resolved};
+    if (!factory)
+        return factory;
+    factory->SetDerivedFrom(derivation.Get());
+    m_cache[key] = Entry{factory, writable, resolved, ++m_uses};
+    if (onDisk)
+        m_aliases[node] = key;
     return factory;
 }
 
@@ -174,8 +197,7 @@ void FileFactoryRegistry::ForgetUnheld()
     // The factories taken first, as in Purge.
     std::vector<Util::CountedPointer<FileFactory>> factories;
     for (const auto& entry : m_cache)
-        if (entry.second.factory)
-            factories.push_back(entry.second.factory);
+        factories.push_back(entry.second.factory);
     for (const Util::CountedPointer<FileFactory>& factory : factories)
         factory->ForgetUnheld();
     factories.clear();
@@ -187,10 +209,35 @@ void FileFactoryRegistry::TrimUnheld()
     // The factories taken first, as in Purge.
     std::vector<Util::CountedPointer<FileFactory>> factories;
     for (const auto& entry : m_cache)
-        if (entry.second.factory)
-            factories.push_back(entry.second.factory);
+        factories.push_back(entry.second.factory);
     for (const Util::CountedPointer<FileFactory>& factory : factories)
         factory->TrimUnheld();
+    factories.clear();
+
+    // Of the factories that only the cache holds, the stale ones go, and of the others all
+    // but the ones used last.
+    std::vector<std::map<std::string, Entry>::iterator> unheld;
+    std::vector<Util::CountedPointer<FileFactory>> dropped;
+    for (auto entry = m_cache.begin(); entry != m_cache.end();)
+    {
+        if (entry->second.factory.GetCount() != 1)
+            ++entry;
+        else if (!entry->second.factory->IsCurrent())
+        {
+            dropped.push_back(std::move(entry->second.factory));
+            entry = m_cache.erase(entry);
+        }
+        else
+            unheld.push_back(entry++);
+    }
+    std::sort(unheld.begin(), unheld.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUse > b->second.lastUse; });
+    for (std::size_t i = keptUnheld; i < unheld.size(); ++i)
+    {
+        dropped.push_back(std::move(unheld[i]->second.factory));
+        m_cache.erase(unheld[i]);
+    }
+    DropAliases();
 }
 
 void FileFactoryRegistry::Purge()
@@ -208,14 +255,22 @@ void FileFactoryRegistry::Purge()
         else
             ++entry;
     }
+    DropAliases();
     dropped.clear();
     // The factories left, taken first, for the same reason.
     std::vector<Util::CountedPointer<FileFactory>> factories;
     for (const auto& entry : m_cache)
-        if (entry.second.factory)
-            factories.push_back(entry.second.factory);
+        factories.push_back(entry.second.factory);
     for (const Util::CountedPointer<FileFactory>& factory : factories)
         if (factory->HasFacet<PurgeFactory>())
             factory->GetFacet<PurgeFactory>()->Purge();
+}
+} // namespace Velmo::Papy
+
+namespace Velmo::Papy
+{
+void FileFactoryRegistry::DropAliases()
+{
+    std::erase_if(m_aliases, [this](const auto& alias) { return m_cache.find(alias.second) == m_cache.end(); });
 }
 } // namespace Velmo::Papy

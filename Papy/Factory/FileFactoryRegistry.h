@@ -1,8 +1,15 @@
 #pragma once
 // The one place where a path becomes a FileFactory. The registry keeps the recognizers in
 // registration order and a cache of the factories already built, one per game folder, keyed
-// by the lower-cased resolved path (MakeKey): every document of a folder, and every facet that
-// needs another file of the folder, gets the same factory and so the same loaded objects.
+// by the lower-cased resolved path (MakeKey), and a folder reached through a link by what it
+// is on disk: every document of a folder, and every facet that needs another file of the
+// folder, gets the same factory and so the same loaded objects.
+//
+// A factory is derived from files: the folder's listing, its DAT, the file that decided its
+// game, the shared folder's DAT (FileFactory::GetDerivedFrom). GetFactory hands out a cached
+// factory only while each of them is as it was when it was built (one stat each); otherwise
+// it builds the folder's factory anew, from the disk as it is now, and the old one lives on
+// only where documents still hold it (they keep what they read).
 //
 // The process's registry is Instance(). The game recognizers are registered by a registration
 // function (SetRegistration) that Instance() runs once, before it hands the registry out, so
@@ -14,12 +21,14 @@
 // the outer call does not touch the cache between its look-up and its store.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Papy/Container/PapyDirectory.h"
 #include "Papy/Factory/FileFactory.h"
 #include "Papy/Factory/FileFactoryRecognizer.h"
 #include "Util/CountedPointer.h"
+#include "Util/Types.h"
 
 namespace Velmo::Papy
 {
@@ -42,11 +51,11 @@ public:
     // Appends a recognizer; it is not owned and must outlive the registry's use.
     void Register(FileFactoryRecognizer* recognizer);
 
-    // The factory of a folder (with or without a trailing '/') or of a DAT file. Empty only for
-    // a file that no recognizer accepts (asked again on every call). writable asks for a
-    // factory whose DAT is open for update; a read-only factory cached before is then rebuilt.
-    // Errors of the chosen recognizer's builder (a damaged DAT) pass to the caller and nothing
-    // is cached.
+    // The factory of a folder (with or without a trailing '/') or of a DAT file, as the disk
+    // holds them now (see above). Empty only for a file that no recognizer accepts (asked again
+    // on every call). writable asks for a factory whose DAT is open for update; a read-only
+    // factory cached before is then rebuilt. Errors of the chosen recognizer's builder (a
+    // damaged DAT) pass to the caller and nothing is cached.
     Util::CountedPointer<FileFactory> GetFactory(const std::string& path, bool writable);
     Util::CountedPointer<FileFactory> GetFactory(const PapyDirectory& directory, bool writable);
 
@@ -66,17 +75,24 @@ public:
     // open document holds is read again only as that document's object; then the factories that
     // only the cache holds are dropped.
     void ForgetUnheld();
-    // After documents closed: every factory drops the objects that nobody but its caches holds
-    // beyond the caches' small share (MakeCache, FileFactory::TrimUnheld), so that the memory
-    // of what the closed documents held is given back; objects still held stay as they are.
+    // After documents closed (the program's close path): every factory drops the objects that
+    // nobody but its caches holds beyond the caches' small share (of each kind, the 4 used last,
+    // read from at most 32 MiB: MakeCache, FileFactory::TrimUnheld), so that the memory of what
+    // the closed documents held is given back; objects still held stay as they are. Of the
+    // factories that only the cache holds, those no longer current go, and of the others the 4
+    // used last stay.
     void TrimUnheld();
 
 private:
+    // The factories that only the cache holds kept by TrimUnheld: those used last.
+    static constexpr std::size_t keptUnheld = 4;
+
     struct Entry
     {
-        Util::CountedPointer<FileFactory> factory;
+        Util::CountedPointer<FileFactory> factory; // never empty
         bool writable;
         std::string resolved; // the path the key was made from, before lower-casing
+        U64 lastUse;
     };
 
     static std::string MakeKey(const std::string& path, std::string& resolved);
@@ -86,7 +102,14 @@ private:
     FileFactoryRecognizer* ChooseDatRecognizer(const std::string& path);
     FileFactoryRecognizer* ChooseDirectoryRecognizer(const PapyDirectory& directory);
 
+    // Forgets the aliases of keys that the cache no longer has.
+    void DropAliases();
+
     std::vector<FileFactoryRecognizer*> m_recognizers;
     std::map<std::string, Entry> m_cache;
+    // The key of the factory of what a path names on disk (device, inode), so that a folder
+    // reached through a link and through its own path is one folder.
+    std::map<std::pair<U64, U64>, std::string> m_aliases;
+    U64 m_uses = 0;
 };
 } // namespace Velmo::Papy

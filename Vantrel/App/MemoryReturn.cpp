@@ -37,7 +37,7 @@ void CMemoryReturn::OnIdle(wxIdleEvent& event)
 void CMemoryReturn::Return()
 {
     if (CDocumentPattern::UsesRegistry())
-        Velmo::Papy::FileFactoryRegistry::Instance()->Purge();
+        Velmo::Papy::FileFactoryRegistry::Instance()->TrimUnheld();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

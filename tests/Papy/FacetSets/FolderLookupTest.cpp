@@ -136,15 +136,15 @@ TEST(SubFolder, EntriesAtAnyDepthAndKindsTheFolderCannotMake)
         const char* text;
     } cases[] = {
         {"3D object", [&] { art->GetFacet<MakeTdo>()->Make(tdo, "car.3do", "", false); },
-         "art\\car.3do can't be opened: its folder holds no files of that kind"},
+         "art\\car.3do can't be opened: its folder's game is not known"},
         {"plain file", [&] { art->GetFacet<MakeUnknown>()->Make(stream, "note.txt", "", false); },
-         "art\\note.txt can't be opened: its folder holds no files of that kind"},
+         "art\\note.txt can't be opened: its folder's game is not known"},
         {"no extension", [&] { art->GetFacet<MakeUnknown>()->Make(stream, "readme", "", false); },
          "art\\readme can't be opened: it has no extension"},
         {"extension argument", [&] { art->GetFacet<MakeTdo>()->Make(tdo, "readme", "3do", false); },
-         "art\\readme.3do can't be opened: its folder holds no files of that kind"},
+         "art\\readme.3do can't be opened: its folder's game is not known"},
         {"track", [&] { sub->GetFacet<MakeTrack>()->Make(track, "x.trk", "", false); },
-         "art\\sub\\x.trk can't be opened: its folder holds no files of that kind"},
+         "art\\sub\\x.trk can't be opened: its folder's game is not known"},
         // The path of an entry without extension is taken for a folder's: asked for by its own name.
         {"no extension, as a folder",
          [&] { Factory(oval + "/art/readme")->GetFacet<MakeUnknown>()->Make(stream, "readme", "", false); },
