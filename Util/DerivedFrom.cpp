@@ -1,6 +1,10 @@
 #include "Util/DerivedFrom.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "Util/FileSystem.h"
+#include "Util/LookupPass.h"
 
 namespace Velmo::Util
 {
@@ -12,52 +16,124 @@ DerivedFrom::Scope*& Innermost()
     return innermost;
 }
 
+// A path without trailing '/' (the root stays "/"): a folder's path with or without one is
+// one input.
+std::string Trimmed(const std::string& path)
+{
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    return trimmed;
+}
+
 // The folder above a path ("/a/b" -> "/a", "/a" -> "/"); empty for the root or a bare name.
 std::string Above(const std::string& path)
 {
-    std::string::size_type end = path.size();
-    while (end > 1 && path[end - 1] == '/')
-        --end;
-    const std::string::size_type slash = path.rfind('/', end - 1);
-    if (slash == std::string::npos || end <= 1)
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos || path == "/")
         return {};
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
+
+// The names of a folder's index that match one of the '|'-separated patterns, in its order.
+std::vector<std::string> Matching(const std::string& folder, const std::string& patterns)
+{
+    std::vector<std::string> each;
+    for (std::string::size_type start = 0;;)
+    {
+        const std::string::size_type end = patterns.find('|', start);
+        each.push_back(patterns.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    std::vector<std::string> names;
+    const std::shared_ptr<const FolderIndex> index = LookupPass::IndexOf(folder);
+    for (const std::string& name : index->GetNames())
+        if (name != "." && name != ".." &&
+            std::any_of(each.begin(), each.end(), [&](const std::string& p) { return MatchWildcard(p, name); }))
+            names.push_back(name);
+    return names;
+}
 } // namespace
+
+DerivedFrom::Input DerivedFrom::Take(Kind kind, const std::string& path, const std::string& patterns)
+{
+    Input input{kind, path, patterns, {}, {}};
+    if (kind == Kind::Names)
+        input.names = Matching(path, patterns);
+    else
+        input.identity = FileIdentity::Of(path);
+    return input;
+}
+
+bool DerivedFrom::Holds(const Input& input)
+{
+    const Input now = Take(input.kind, input.path, input.patterns);
+    switch (input.kind)
+    {
+    case Kind::File:
+        return now.identity == input.identity;
+    case Kind::Node:
+        return now.identity.IsSameFile(input.identity);
+    case Kind::Names:
+        return now.names == input.names;
+    }
+    return false;
+}
 
 bool DerivedFrom::IsCurrent() const
 {
-    return std::all_of(m_inputs.begin(), m_inputs.end(),
-                       [](const auto& input) { return FileIdentity::Of(input.first) == input.second; });
+    return std::all_of(m_inputs.begin(), m_inputs.end(), &Holds);
 }
 
 void DerivedFrom::AddFile(const std::string& given)
 {
-    // A folder's path with or without its trailing '/' is one input.
-    std::string path = given;
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    FileIdentity identity = FileIdentity::Of(path);
-    Add(path, identity);
-    for (std::string folder = Above(path); !identity.Exists() && !folder.empty(); folder = Above(folder))
+    const std::string path = Trimmed(given);
+    Input input = Take(Kind::File, path, {});
+    if (input.identity.Exists())
     {
-        identity = FileIdentity::Of(folder);
-        Add(folder, identity);
+        Add(std::move(input));
+        return;
     }
+    // Missing: absent from the first folder above it that exists.
+    std::string missing = path;
+    for (std::string folder = Above(path); !folder.empty(); missing = folder, folder = Above(folder))
+    {
+        if (!FileIdentity::Of(folder).Exists())
+            continue;
+        const std::string name = missing.substr(folder.size() == 1 ? 1 : folder.size() + 1);
+        if (name.find_first_of("*?|") == std::string::npos)
+            AddNames(folder, name);
+        else
+            Add(Take(Kind::File, folder, {}));
+        return;
+    }
+    Add(std::move(input));
 }
 
-void DerivedFrom::Add(const std::string& path, const FileIdentity& identity)
+void DerivedFrom::AddNode(const std::string& path)
 {
-    for (const auto& input : m_inputs)
-        if (input.first == path)
+    Add(Take(Kind::Node, Trimmed(path), {}));
+}
+
+void DerivedFrom::AddNames(const std::string& folder, const std::string& patterns)
+{
+    Add(Take(Kind::Names, Trimmed(folder), patterns));
+}
+
+void DerivedFrom::Add(Input input)
+{
+    for (const Input& noted : m_inputs)
+        if (noted.kind == input.kind && noted.path == input.path && noted.patterns == input.patterns)
             return;
-    m_inputs.emplace_back(path, identity);
+    m_inputs.push_back(std::move(input));
 }
 
 void DerivedFrom::Add(const DerivedFrom& other)
 {
-    for (const auto& input : other.m_inputs)
-        Add(input.first, input.second);
+    for (const Input& input : other.m_inputs)
+        Add(input);
 }
 
 DerivedFrom::Scope::Scope() : m_outer(Innermost())
@@ -77,6 +153,18 @@ void DerivedFrom::NoteFile(const std::string& path)
 {
     if (Scope* scope = Innermost())
         scope->m_noted.AddFile(path);
+}
+
+void DerivedFrom::NoteNode(const std::string& path)
+{
+    if (Scope* scope = Innermost())
+        scope->m_noted.AddNode(path);
+}
+
+void DerivedFrom::NoteNames(const std::string& folder, const std::string& patterns)
+{
+    if (Scope* scope = Innermost())
+        scope->m_noted.AddNames(folder, patterns);
 }
 
 void DerivedFrom::Note(const DerivedFrom& inputs)

@@ -1,19 +1,26 @@
 #pragma once
 // What a thing derived from files (a folder's factory: its game, its DAT, its shared folder)
-// was derived from: the identities of the files and folders that were looked at to make it.
-// The thing is current while every one of them is as it was; one stat of each tells.
+// was derived from: what was looked at to make it, each as it was then. The thing is current
+// while every one of them is as it was.
 //
-// A file that was looked for and missing is an identity too: nothing at its path, and the
-// listing of the folders above it up to the first that exists (so a file of that name in any
-// case, or a folder on the way, made later, changes it). A folder's listing is its identity
-// (FileIdentity): an entry added, removed or renamed in it changes its times.
+// Three kinds of input:
+// - a file (or folder) read: its identity (FileIdentity), one stat;
+// - a folder's names that a decision looked at (those matching wildcard patterns, in the
+//   listing's order), compared through the folder's kept index (LookupPass), so one stat while
+//   the folder is unchanged: another file written or saved in the folder leaves them as they
+//   were;
+// - which file or folder a path names (device and inode only): a folder renamed away and
+//   another renamed to its name is another folder, whatever it holds.
+// A file looked for and missing is an input too: the name is absent from the first folder above
+// it that exists (compared without regard to case), so that a file of that name in any case,
+// or a folder on the way, made later changes it.
 //
-// The identities are noted while a derivation is open (DerivedFrom::Scope): the places that
-// read files to decide something note what they read (NoteFile, NoteFolder), and a derived
-// thing handed to another derivation notes its own inputs (Note). Outside a scope, noting does
-// nothing. Scopes nest; each notes into the innermost one. One thread only, as the program is.
+// The inputs are noted while a derivation is open (DerivedFrom::Scope): the places that read
+// files to decide something note what they read, and a derived thing handed to another
+// derivation notes its own inputs (Note). Outside a scope, noting does nothing. Scopes nest:
+// each notes into the innermost one, which gives what it noted to the one around it when it
+// ends. One thread only, as the program is.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Util/FileIdentity.h"
@@ -26,18 +33,18 @@ public:
     // Nothing: current for ever.
     DerivedFrom() = default;
 
-    // Whether every identity noted is the one of the file or folder on disk now.
+    // Whether every input is as it was noted.
     bool IsCurrent() const;
-    // The paths and identities noted, each path once, in the order they were first noted.
-    const std::vector<std::pair<std::string, FileIdentity>>& GetInputs() const { return m_inputs; }
 
-    // Notes the identity a path has now (a file, a folder, or nothing), and the folders above a
-    // missing path up to the first that exists.
+    // A file or folder as it is now (see above for a missing one).
     void AddFile(const std::string& path);
-    // Notes a path with the identity it had when it was read (a path noted already keeps its
-    // first identity: what was read first decided).
-    void Add(const std::string& path, const FileIdentity& identity);
-    // Notes every input of another derived thing.
+    // Which file or folder a path names now, by device and inode.
+    void AddNode(const std::string& path);
+    // The names of a folder that match patterns ("*.3do|*.trk", without regard to case), as
+    // the folder holds them now.
+    void AddNames(const std::string& folder, const std::string& patterns);
+    // Every input of another derived thing (an input noted already keeps its first state:
+    // what was read first decided).
     void Add(const DerivedFrom& other);
 
     // An open derivation: while it lives, the static Note functions note into it.
@@ -45,10 +52,26 @@ public:
 
     // Into the innermost open scope; nothing when none is open.
     static void NoteFile(const std::string& path);
+    static void NoteNode(const std::string& path);
+    static void NoteNames(const std::string& folder, const std::string& patterns);
     static void Note(const DerivedFrom& inputs);
 
 private:
-    std::vector<std::pair<std::string, FileIdentity>> m_inputs;
+    enum class Kind { File, Node, Names };
+    struct Input
+    {
+        Kind kind;
+        std::string path;     // the file, or the folder of the names
+        std::string patterns; // Names only
+        FileIdentity identity;           // File and Node
+        std::vector<std::string> names;  // Names only
+    };
+
+    static Input Take(Kind kind, const std::string& path, const std::string& patterns);
+    static bool Holds(const Input& input);
+    void Add(Input input);
+
+    std::vector<Input> m_inputs;
 };
 
 class DerivedFrom::Scope

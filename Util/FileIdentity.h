@@ -48,6 +48,14 @@ public:
     // The modification time, nanoseconds since 1970.
     S64 GetModified() const { return m_modified; }
 
+    // Whether both name the same file or folder (device and inode), or both nothing, whatever
+    // its size and times.
+    bool IsSameFile(const FileIdentity& other) const
+    {
+        return m_exists == other.m_exists && m_folder == other.m_folder && m_device == other.m_device &&
+               m_inode == other.m_inode;
+    }
+
     // Two identities of nothing are equal; an identity of nothing equals no file's.
     bool operator==(const FileIdentity& other) const = default;
 

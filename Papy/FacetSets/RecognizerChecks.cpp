@@ -106,7 +106,7 @@ bool FirstFileDecides(const PapyDirectory& directory, const std::string& pattern
     // file (a link to one counts).
     std::vector<std::string> names;
     int error = 0;
-    Util::DerivedFrom::NoteFile(directory.GetPath());
+    Util::DerivedFrom::NoteNames(directory.GetPath(), patterns);
     if (!Util::ReadFolderNames(directory.GetPath(), names, error))
         return false;
     std::string::size_type start = 0;
@@ -138,6 +138,15 @@ bool FirstFileDecides(const PapyDirectory& directory, const std::string& pattern
 std::string OwnDatPath(const PapyDirectory& directory)
 {
     return directory.GetPath() + directory.GetName() + ".dat";
+}
+
+bool HasOwnDat(const PapyDirectory& directory)
+{
+    if (directory.IsRoot())
+        return false;
+    const std::string own = OwnDatPath(directory);
+    Util::DerivedFrom::NoteFile(own);
+    return Util::FileExists(own);
 }
 
 U32 ReadU32(Util::BinaryStream& stream)

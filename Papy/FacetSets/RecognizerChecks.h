@@ -40,6 +40,9 @@ bool FirstFileDecides(const PapyDirectory& directory, const std::string& pattern
 
 // The DAT named after the folder, inside it: folder path, folder name, ".dat".
 std::string OwnDatPath(const PapyDirectory& directory);
+// Whether a folder (not the root) has its own DAT (the name matched without regard to case);
+// noted, there or missing, for the factory built on the answer.
+bool HasOwnDat(const PapyDirectory& directory);
 
 // Little-endian words from the stream's current position (XFileRead when short).
 U32 ReadU32(Util::BinaryStream& stream);

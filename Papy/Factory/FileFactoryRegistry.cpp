@@ -25,6 +25,13 @@ bool IsFile(const std::string& resolved)
     return stat(resolved.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+// Whether a resolved path names that node (device, inode) now.
+bool SameNode(const std::string& resolved, const std::pair<U64, U64>& node)
+{
+    struct stat info;
+    return stat(resolved.c_str(), &info) == 0 && U64(info.st_dev) == node.first && U64(info.st_ino) == node.second;
+}
+
 bool IsSeparator(char c)
 {
     return c == '/' || c == '\\';
@@ -112,49 +119,81 @@ Util::CountedPointer<FileFactory> FileFactoryRegistry::GetFactory(const std::str
     if (onDisk)
         if (auto alias = m_aliases.find(node); alias != m_aliases.end() && alias->second != key)
             if (auto aliased = m_cache.find(alias->second);
-                aliased != m_cache.end() && aliased->second.factory->IsCurrent())
+                aliased != m_cache.end() && SameNode(aliased->second.resolved, node) &&
+                aliased->second.factory->IsCurrent())
                 key = alias->second;
 
     auto cached = m_cache.find(key);
     if (cached != m_cache.end())
     {
-        // A factory whose files changed is dropped here: the documents that hold it keep it.
-        if (cached->second.factory->IsCurrent() && (!writable || cached->second.writable))
+        Entry& entry = cached->second;
+        if ((!writable || entry.writable) &&
+            (entry.factory->IsCurrent() || StillDecides(entry, path, resolved, Util::FileExists(path))))
         {
-            cached->second.lastUse = ++m_uses;
-            Util::DerivedFrom::Note(cached->second.factory->GetDerivedFrom());
-            return cached->second.factory;
+            entry.lastUse = ++m_uses;
+            Util::DerivedFrom::Note(entry.factory->GetDerivedFrom());
+            return entry.factory;
         }
-        // Dropped before the rebuild: the read-only container must be closed for the
-        // container to open for update.
+        // A factory whose files changed is dropped here: the documents that hold it keep it.
+        // A read-only one asked for writable is dropped before the rebuild: the read-only
+        // container must be closed for the container to open for update.
         m_cache.erase(cached);
     }
 
-    Util::CountedPointer<FileFactory> factory;
-    Util::DerivedFrom::Scope derivation;
-    if (Util::FileExists(path))
+    const bool isFile = Util::FileExists(path);
+    Entry entry{{}, writable, resolved, 0, isFile, nullptr, {}, {}};
+    entry.recognizer = Recognize(path, resolved, isFile, entry.recognition);
+    if (entry.recognizer == nullptr)
+        return {};
     {
-        FileFactoryRecognizer* recognizer = ChooseDatRecognizer(path);
-        if (recognizer == nullptr)
-            return factory;
-        factory = recognizer->MakeDatFactory(path, writable);
+        Util::DerivedFrom::Scope building;
+        entry.factory = isFile ? entry.recognizer->MakeDatFactory(path, writable)
+                               : entry.recognizer->MakeDirectoryFactory(PapyDirectory(path + "/"), writable);
+        entry.build = building.Get();
     }
-    else
-    {
-        // As a folder: a folder not on disk (one of a DAT, or missing) is that folder, whatever
-        // is missing above it. Its listing (or what is missing) is taken before it is read.
-        Util::DerivedFrom::NoteFile(resolved);
-        PapyDirectory directory(path + "/");
-        FileFactoryRecognizer* recognizer = ChooseDirectoryRecognizer(directory);
-        factory = recognizer->MakeDirectoryFactory(directory, writable);
-    }
-    if (!factory)
-        return factory;
-    factory->SetDerivedFrom(derivation.Get());
-    m_cache[key] = Entry{factory, writable, resolved, ++m_uses};
+    if (!entry.factory)
+        return {};
+    Util::DerivedFrom inputs = entry.recognition;
+    inputs.Add(entry.build);
+    entry.factory->SetDerivedFrom(std::move(inputs));
+    entry.lastUse = ++m_uses;
+    Util::CountedPointer<FileFactory> factory = entry.factory;
+    m_cache[key] = std::move(entry);
     if (onDisk)
         m_aliases[node] = key;
     return factory;
+}
+
+FileFactoryRecognizer* FileFactoryRegistry::Recognize(const std::string& path, const std::string& resolved,
+                                                      bool isFile, Util::DerivedFrom& noted)
+{
+    Util::DerivedFrom::Scope recognizing;
+    FileFactoryRecognizer* recognizer = nullptr;
+    if (isFile)
+        recognizer = ChooseDatRecognizer(path);
+    else
+    {
+        // As a folder: a folder not on disk (one of a DAT, or missing) is that folder, whatever
+        // is missing above it. Which folder it is is noted before it is looked at.
+        Util::DerivedFrom::NoteNode(resolved);
+        recognizer = ChooseDirectoryRecognizer(PapyDirectory(path + "/"));
+    }
+    noted = recognizing.Get();
+    return recognizer;
+}
+
+bool FileFactoryRegistry::StillDecides(Entry& entry, const std::string& path, const std::string& resolved,
+                                       bool isFile)
+{
+    if (isFile != entry.isFile || !entry.build.IsCurrent())
+        return false;
+    Util::DerivedFrom recognition;
+    if (Recognize(path, resolved, isFile, recognition) != entry.recognizer)
+        return false;
+    entry.recognition = recognition;
+    recognition.Add(entry.build);
+    entry.factory->SetDerivedFrom(std::move(recognition));
+    return true;
 }
 
 // Content first, then the header test of the default recognizer, then anybody's header test.

@@ -5,11 +5,14 @@
 // is on disk: every document of a folder, and every facet that needs another file of the
 // folder, gets the same factory and so the same loaded objects.
 //
-// A factory is derived from files: the folder's listing, its DAT, the file that decided its
-// game, the shared folder's DAT (FileFactory::GetDerivedFrom). GetFactory hands out a cached
-// factory only while each of them is as it was when it was built (one stat each); otherwise
-// it builds the folder's factory anew, from the disk as it is now, and the old one lives on
-// only where documents still hold it (they keep what they read).
+// A factory is derived from files: which folder it is, the names of the folder that decided its
+// game and the file that did, its DAT, the shared folder's (FileFactory::GetDerivedFrom).
+// GetFactory hands out a cached factory while each of them is as it was when it was built (one
+// stat each while nothing changed); when any changed, the game is decided again, and the
+// factory is kept only when the same recognizer takes the folder and what its builder read
+// (the DAT, the shared folder) is as it was. Otherwise the folder's factory is built anew, from
+// the disk as it is now, and the old one lives on only where documents still hold it (they keep
+// what they read).
 //
 // The process's registry is Instance(). The game recognizers are registered by a registration
 // function (SetRegistration) that Instance() runs once, before it hands the registry out, so
@@ -28,6 +31,7 @@
 #include "Papy/Factory/FileFactory.h"
 #include "Papy/Factory/FileFactoryRecognizer.h"
 #include "Util/CountedPointer.h"
+#include "Util/DerivedFrom.h"
 #include "Util/Types.h"
 
 namespace Velmo::Papy
@@ -93,7 +97,19 @@ private:
         bool writable;
         std::string resolved; // the path the key was made from, before lower-casing
         U64 lastUse;
+        bool isFile;          // built from a DAT file, not a folder
+        FileFactoryRecognizer* recognizer;
+        Util::DerivedFrom recognition; // what the choice of the recognizer was derived from
+        Util::DerivedFrom build;       // what the builder read (the DAT, the shared folder)
     };
+
+    // The recognizer of a path, and what its choice was derived from.
+    FileFactoryRecognizer* Recognize(const std::string& path, const std::string& resolved, bool isFile,
+                                     Util::DerivedFrom& noted);
+    // Whether a cached factory whose inputs changed is still what the path gives: what its
+    // builder read is as it was, and the same recognizer takes the path (a file of the folder
+    // saved, the file that decided its game written again); then its inputs are the new ones.
+    bool StillDecides(Entry& entry, const std::string& path, const std::string& resolved, bool isFile);
 
     static std::string MakeKey(const std::string& path, std::string& resolved);
     // The key of a resolved path under which the cache holds (or is to hold) its factory.

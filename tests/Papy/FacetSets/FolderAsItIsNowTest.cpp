@@ -93,9 +93,15 @@ TEST(FolderAsItIsNow, GameFollowsTheFolderFiles)
 
     // An N4 object copied in makes the folder an N4 one.
     temp.Write("a/car.3do", N4Sample("structure.3do"));
-    Later(temp.Path("a"));
-    EXPECT_EQ(FacetSetOf(*Factory(temp.Path("a"))), "N4");
+    CountedPointer<FileFactory> n4Now = Factory(temp.Path("a"));
+    EXPECT_EQ(FacetSetOf(*n4Now), "N4");
     EXPECT_EQ(FacetSetOf(*before), "GPL");
+    // Files saved in the folder that leave its game as it is leave its factory too: another
+    // file, and the very file that decided, saved as the program saves.
+    temp.Write("a/other.mip", "x");
+    Replace(temp, "a/car.3do", N4Sample("structure.3do"));
+    Later(temp.Path("a/car.3do"));
+    EXPECT_EQ(Factory(temp.Path("a")).Get(), n4Now.Get());
 
     // A folder renamed onto another's name is read with its own game.
     CountedPointer<FileFactory> n4 = Factory(temp.Path("n4"));
@@ -106,6 +112,8 @@ TEST(FolderAsItIsNow, GameFollowsTheFolderFiles)
     EXPECT_EQ(FacetSetOf(*gpl), "GPL");
     CountedPointer<TdoFile> car;
     EXPECT_NO_THROW(gpl->GetFacet<MakeTdo>()->Make(car, "car", "", false));
+    // The folder renamed away is still itself.
+    EXPECT_EQ(FacetSetOf(*Factory(temp.Path("n4-old"))), "N4");
 }
 
 TEST(FolderAsItIsNow, PaletteIsSunnyAsItIsNow)
@@ -126,7 +134,6 @@ TEST(FolderAsItIsNow, PaletteIsSunnyAsItIsNow)
 
     // Added later.
     temp.Write("n2/sunny.pcx", pcx(0));
-    Later(temp.Path("n2"));
     EXPECT_TRUE((*palette())[7] == Colour(7 / 255.0f, 248 / 255.0f, 0, 1));
     // Rewritten in place, as the program writes a palette: the folder itself is unchanged.
     temp.Write("n2/sunny.pcx", pcx(char(200)));

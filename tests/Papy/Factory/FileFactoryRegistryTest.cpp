@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
+#include <filesystem>
 #include <functional>
-#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -432,11 +431,9 @@ TEST_F(FileFactoryRegistry, TrimKeepsTheFoldersUsedLastAndDropsStaleOnes)
     for (const char* name : {"a", "b", "c", "d", "e", "f"})
         registry.GetFactory(folder.Path(std::string("y/") + name), false);
     CountedPointer<FileFactory> held = registry.GetFactory(folder.Path("x/Monza"), false);
-    folder.Write("y/f/new.3do", "x");
-    struct stat info;
-    ASSERT_EQ(stat(folder.Path("y/f").c_str(), &info), 0);
-    timespec times[2] = {{0, UTIME_OMIT}, {info.st_mtim.tv_sec + 1, info.st_mtim.tv_nsec}};
-    ASSERT_EQ(utimensat(AT_FDCWD, folder.Path("y/f").c_str(), times, 0), 0);
+    // Another folder renamed to f's name.
+    std::filesystem::rename(folder.Path("y/f"), folder.Path("y/old-f"));
+    folder.MakeFolder("y/f");
     Take();
 
     registry.TrimUnheld();
