@@ -1,6 +1,7 @@
 #include "Util/DerivedFrom.h"
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 #include "Util/FileSystem.h"
@@ -35,6 +36,20 @@ std::string Above(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+// Whether a folder whose identity was taken at that time can change again without its times
+// showing it: changes are stamped with a clock that moves in steps (a few milliseconds; two
+// seconds on FAT, whose times have no fraction of a second).
+bool Settled(const FileIdentity& folder, const timespec& taken)
+{
+    if (!folder.Exists())
+        return false;
+    const S64 step = folder.GetModified() % 1000000000 != 0 || folder.GetChanged() % 1000000000 != 0
+                         ? S64(100) * 1000000
+                         : S64(2) * 1000000000;
+    const S64 latest = std::max(folder.GetModified(), folder.GetChanged());
+    return latest < S64(taken.tv_sec) * 1000000000 + taken.tv_nsec - step;
+}
+
 // The names of a folder's index that match one of the '|'-separated patterns, in its order.
 std::vector<std::string> Matching(const std::string& folder, const std::string& patterns)
 {
@@ -59,17 +74,26 @@ std::vector<std::string> Matching(const std::string& folder, const std::string& 
 
 DerivedFrom::Input DerivedFrom::Take(Kind kind, const std::string& path, const std::string& patterns)
 {
-    Input input{kind, path, patterns, {}, {}};
+    Input input{kind, path, patterns, {}, false, {}};
     if (kind == Kind::Names)
+    {
+        // The folder's identity and clock first: a change while it is listed is a change.
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        input.identity = FileIdentity::Of(path);
+        input.settled = Settled(input.identity, now);
         input.names = Matching(path, patterns);
+    }
     else
         input.identity = FileIdentity::Of(path);
     return input;
 }
 
-bool DerivedFrom::Holds(const Input& input)
+bool DerivedFrom::Holds(Input& input)
 {
-    const Input now = Take(input.kind, input.path, input.patterns);
+    if (input.kind == Kind::Names && input.settled && FileIdentity::Of(input.path) == input.identity)
+        return true;
+    Input now = Take(input.kind, input.path, input.patterns);
     switch (input.kind)
     {
     case Kind::File:
@@ -77,14 +101,18 @@ bool DerivedFrom::Holds(const Input& input)
     case Kind::Node:
         return now.identity.IsSameFile(input.identity);
     case Kind::Names:
-        return now.names == input.names;
+        if (now.names != input.names)
+            return false;
+        input.identity = now.identity;
+        input.settled = now.settled;
+        return true;
     }
     return false;
 }
 
 bool DerivedFrom::IsCurrent() const
 {
-    return std::all_of(m_inputs.begin(), m_inputs.end(), &Holds);
+    return std::all_of(m_inputs.begin(), m_inputs.end(), [](Input& input) { return Holds(input); });
 }
 
 void DerivedFrom::AddFile(const std::string& given)

@@ -6,9 +6,9 @@
 // Three kinds of input:
 // - a file (or folder) read: its identity (FileIdentity), one stat;
 // - a folder's names that a decision looked at (those matching wildcard patterns, in the
-//   listing's order), compared through the folder's kept index (LookupPass), so one stat while
-//   the folder is unchanged: another file written or saved in the folder leaves them as they
-//   were;
+//   listing's order): one stat while the folder is as it was when they were last compared
+//   (and changed longer ago than a step of the file system's clock), else compared with a
+//   listing; another file written or saved in the folder leaves them as they were;
 // - which file or folder a path names (device and inode only): a folder renamed away and
 //   another renamed to its name is another folder, whatever it holds.
 // A file looked for and missing is an input too: the name is absent from the first folder above
@@ -63,15 +63,19 @@ private:
         Kind kind;
         std::string path;     // the file, or the folder of the names
         std::string patterns; // Names only
-        FileIdentity identity;           // File and Node
-        std::vector<std::string> names;  // Names only
+        // File and Node: the file's; Names: the folder's when its names were last found as
+        // they were noted (trusted while the folder keeps it, when settled).
+        FileIdentity identity;
+        bool settled = false;
+        std::vector<std::string> names; // Names only
     };
 
     static Input Take(Kind kind, const std::string& path, const std::string& patterns);
-    static bool Holds(const Input& input);
+    static bool Holds(Input& input);
     void Add(Input input);
 
-    std::vector<Input> m_inputs;
+    // Names inputs learn the folder's identity when its names are found unchanged.
+    mutable std::vector<Input> m_inputs;
 };
 
 class DerivedFrom::Scope

@@ -47,6 +47,8 @@ public:
     U64 GetSize() const { return m_size; }
     // The modification time, nanoseconds since 1970.
     S64 GetModified() const { return m_modified; }
+    // The change time (of the bytes or of the metadata), nanoseconds since 1970.
+    S64 GetChanged() const { return m_changed; }
 
     // Whether both name the same file or folder (device and inode), or both nothing, whatever
     // its size and times.

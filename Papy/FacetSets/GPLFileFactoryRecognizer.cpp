@@ -3,7 +3,6 @@
 #include "Papy/Container/ICR2DatFile.h"
 #include "Papy/FacetSets/GPLFacetSet.h"
 #include "Papy/FacetSets/RecognizerChecks.h"
-#include "Util/FileSystem.h"
 
 namespace Velmo::Papy
 {

@@ -3,7 +3,6 @@
 #include "Papy/Container/N4DatFile.h"
 #include "Papy/FacetSets/N4FacetSet.h"
 #include "Papy/FacetSets/RecognizerChecks.h"
-#include "Util/FileSystem.h"
 
 namespace Velmo::Papy
 {
