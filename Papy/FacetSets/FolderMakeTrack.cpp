@@ -81,11 +81,6 @@ void FolderMakeTrack::Forget(const void* object)
     m_source.GetCache().Forget(object);
 }
 
-void FolderMakeTrack::TrimUnheld()
-{
-    m_source.GetCache().TrimUnheld();
-}
-
 void FolderMakeTrack::ForgetUnheld()
 {
     // As the purge: a track holds the file object it is built on, so a track kept would keep

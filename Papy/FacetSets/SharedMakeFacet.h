@@ -91,12 +91,6 @@ public:
         m_shared.GetCache().ForgetUnheld();
     }
 
-    void TrimUnheld() override
-    {
-        m_local.GetCache().TrimUnheld();
-        m_shared.GetCache().TrimUnheld();
-    }
-
     // The kinds whose objects documents edit and save: a saved file is the local folder's.
     Util::CountedPointer<Object> Replace(const Util::CountedPointer<Object>& object, const std::string& name,
                                          const std::string& extension)

@@ -43,9 +43,6 @@ public:
         // their holders: each is handed out while another holder keeps it, and forgotten once only
         // the cache does (MakeCache::ForgetUnheld).
         virtual void ForgetUnheld() {}
-        // Drops the cached objects that nobody else holds beyond the cache's small share
-        // (MakeCache::TrimUnheld). A facet without a cache drops nothing.
-        virtual void TrimUnheld() {}
     };
 
     FileFactory() = default;
@@ -104,13 +101,6 @@ public:
     {
         for (const Util::CountedPointer<Facet>& facet : Facets())
             facet->ForgetUnheld();
-    }
-
-    // Every facet drops the objects that nobody else holds beyond its share (Facet::TrimUnheld).
-    void TrimUnheld()
-    {
-        for (const Util::CountedPointer<Facet>& facet : Facets())
-            facet->TrimUnheld();
     }
 
     // What the factory was derived from: the files and folders its recognizer and builder looked

@@ -1,6 +1,5 @@
 #include "Papy/Factory/FileFactoryRegistry.h"
 
-#include <algorithm>
 #include <sys/stat.h>
 
 #include "Papy/Factory/PurgeFactory.h"
@@ -111,10 +110,10 @@ Util::CountedPointer<FileFactory> FileFactoryRegistry::GetFactory(const std::str
         path.pop_back();
     std::string resolved;
     std::string key = CacheKey(MakeKey(path, resolved), resolved);
-    // One folder however it is reached (a link, a link above it): the factory of what the
-    // path names on disk, when it has one that is current.
+    // One folder however it is reached (a link, a link above it): a path whose key has no
+    // factory takes the factory of what it names on disk, when that has one that is current.
     struct stat info{};
-    const bool onDisk = stat(resolved.c_str(), &info) == 0;
+    const bool onDisk = m_cache.find(key) == m_cache.end() && stat(resolved.c_str(), &info) == 0;
     const std::pair<U64, U64> node(U64(info.st_dev), U64(info.st_ino));
     if (onDisk)
         if (auto alias = m_aliases.find(node); alias != m_aliases.end() && alias->second != key)
@@ -130,7 +129,6 @@ Util::CountedPointer<FileFactory> FileFactoryRegistry::GetFactory(const std::str
         if ((!writable || entry.writable) &&
             (entry.factory->IsCurrent() || StillDecides(entry, path, resolved, Util::FileExists(path))))
         {
-            entry.lastUse = ++m_uses;
             Util::DerivedFrom::Note(entry.factory->GetDerivedFrom());
             return entry.factory;
         }
@@ -141,7 +139,7 @@ Util::CountedPointer<FileFactory> FileFactoryRegistry::GetFactory(const std::str
     }
 
     const bool isFile = Util::FileExists(path);
-    Entry entry{{}, writable, resolved, 0, isFile, nullptr, {}, {}};
+    Entry entry{{}, writable, resolved, isFile, nullptr, {}, {}};
     entry.recognizer = Recognize(path, resolved, isFile, entry.recognition);
     if (entry.recognizer == nullptr)
         return {};
@@ -156,11 +154,10 @@ Util::CountedPointer<FileFactory> FileFactoryRegistry::GetFactory(const std::str
     Util::DerivedFrom inputs = entry.recognition;
     inputs.Add(entry.build);
     entry.factory->SetDerivedFrom(std::move(inputs));
-    entry.lastUse = ++m_uses;
     Util::CountedPointer<FileFactory> factory = entry.factory;
     m_cache[key] = std::move(entry);
-    if (onDisk)
-        m_aliases[node] = key;
+    if (stat(resolved.c_str(), &info) == 0)
+        m_aliases[{U64(info.st_dev), U64(info.st_ino)}] = key;
     return factory;
 }
 
@@ -241,42 +238,6 @@ void FileFactoryRegistry::ForgetUnheld()
         factory->ForgetUnheld();
     factories.clear();
     Purge();
-}
-
-void FileFactoryRegistry::TrimUnheld()
-{
-    // The factories taken first, as in Purge.
-    std::vector<Util::CountedPointer<FileFactory>> factories;
-    for (const auto& entry : m_cache)
-        factories.push_back(entry.second.factory);
-    for (const Util::CountedPointer<FileFactory>& factory : factories)
-        factory->TrimUnheld();
-    factories.clear();
-
-    // Of the factories that only the cache holds, the stale ones go, and of the others all
-    // but the ones used last.
-    std::vector<std::map<std::string, Entry>::iterator> unheld;
-    std::vector<Util::CountedPointer<FileFactory>> dropped;
-    for (auto entry = m_cache.begin(); entry != m_cache.end();)
-    {
-        if (entry->second.factory.GetCount() != 1)
-            ++entry;
-        else if (!entry->second.factory->IsCurrent())
-        {
-            dropped.push_back(std::move(entry->second.factory));
-            entry = m_cache.erase(entry);
-        }
-        else
-            unheld.push_back(entry++);
-    }
-    std::sort(unheld.begin(), unheld.end(),
-              [](const auto& a, const auto& b) { return a->second.lastUse > b->second.lastUse; });
-    for (std::size_t i = keptUnheld; i < unheld.size(); ++i)
-    {
-        dropped.push_back(std::move(unheld[i]->second.factory));
-        m_cache.erase(unheld[i]);
-    }
-    DropAliases();
 }
 
 void FileFactoryRegistry::Purge()

@@ -70,8 +70,10 @@ public:
     // a key of its own.
     static std::string MakeKey(const std::string& path);
 
-    // Drops the factories that only the cache holds, then purges the Make caches of every
-    // factory left that carries a PurgeFactory facet.
+    // After documents closed (the program's close path) and after a DAT window closed: drops
+    // the factories that only the cache holds, then purges the Make caches of every factory
+    // left that carries a PurgeFactory facet, so that the memory of what the closed documents
+    // held is given back; objects still held stay as they are.
     void Purge();
     // After the strict switch was flipped: no object read before is handed out again once nobody
     // but the factories holds it. Every factory forgets the objects that nobody else holds and
@@ -79,24 +81,13 @@ public:
     // open document holds is read again only as that document's object; then the factories that
     // only the cache holds are dropped.
     void ForgetUnheld();
-    // After documents closed (the program's close path): every factory drops the objects that
-    // nobody but its caches holds beyond the caches' small share (of each kind, the 4 used last,
-    // read from at most 32 MiB: MakeCache, FileFactory::TrimUnheld), so that the memory of what
-    // the closed documents held is given back; objects still held stay as they are. Of the
-    // factories that only the cache holds, those no longer current go, and of the others the 4
-    // used last stay.
-    void TrimUnheld();
 
 private:
-    // The factories that only the cache holds kept by TrimUnheld: those used last.
-    static constexpr std::size_t keptUnheld = 4;
-
     struct Entry
     {
         Util::CountedPointer<FileFactory> factory; // never empty
         bool writable;
         std::string resolved; // the path the key was made from, before lower-casing
-        U64 lastUse;
         bool isFile;          // built from a DAT file, not a folder
         FileFactoryRecognizer* recognizer;
         Util::DerivedFrom recognition; // what the choice of the recognizer was derived from
@@ -126,6 +117,5 @@ private:
     // The key of the factory of what a path names on disk (device, inode), so that a folder
     // reached through a link and through its own path is one folder.
     std::map<std::pair<U64, U64>, std::string> m_aliases;
-    U64 m_uses = 0;
 };
 } // namespace Velmo::Papy

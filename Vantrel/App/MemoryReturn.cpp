@@ -37,7 +37,7 @@ void CMemoryReturn::OnIdle(wxIdleEvent& event)
 void CMemoryReturn::Return()
 {
     if (CDocumentPattern::UsesRegistry())
-        Velmo::Papy::FileFactoryRegistry::Instance()->TrimUnheld();
+        Velmo::Papy::FileFactoryRegistry::Instance()->Purge();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -1,8 +1,7 @@
 #pragma once
 // What the program gives back once documents have closed. A closed document's windows are
 // deleted when the program is next idle; once none waits for deletion, the game folders'
-// factories drop what nobody holds beyond the caches' small share (FileFactoryRegistry::
-// TrimUnheld) and the allocator
+// factories drop what nobody holds any longer (FileFactoryRegistry::Purge) and the allocator
 // returns its free memory to the system (malloc_trim), so that closing a large bitmap leaves the
 // program about as large as it was before the bitmap opened. Driven by the main window's idle
 // events: a document count lower than at the last idle turn marks a return as due.
@@ -17,7 +16,7 @@ public:
     explicit CMemoryReturn(wxDocManager& manager) : m_manager(manager) {}
 
     void OnIdle(wxIdleEvent& event);
-    // Trims what the caches hold for nobody to their share and returns the free memory now.
+    // Drops what the caches hold for nobody and returns the free memory now.
     static void Return();
     // For the tests: the returns made since the program started.
     static int GetReturnCount();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -418,30 +417,5 @@ TEST_F(FileFactoryRegistry, PurgePassesOverFactoriesWithoutThePurgeFacet)
     held = nullptr;
     registry.Purge();
     EXPECT_EQ(registry.GetFactory(folder.Path("x/Monza"), false).GetCount(), 2);
-    EXPECT_EQ(Take(), (Log{"GPL:folder", "GPL:build-folder", "GPL:folder", "GPL:build-folder"}));
-}
-
-TEST_F(FileFactoryRegistry, TrimKeepsTheFoldersUsedLastAndDropsStaleOnes)
-{
-    // The close path: of the factories nobody holds, the 4 used last stay (their caches' share
-    // with them); one whose folder changed goes, and its folder is built anew.
-    FakeRecognizer gpl("GPL", true, registry, log);
-    for (const char* name : {"a", "b", "c", "d", "e", "f"})
-        folder.MakeFolder(std::string("y/") + name);
-    for (const char* name : {"a", "b", "c", "d", "e", "f"})
-        registry.GetFactory(folder.Path(std::string("y/") + name), false);
-    CountedPointer<FileFactory> held = registry.GetFactory(folder.Path("x/Monza"), false);
-    // Another folder renamed to f's name.
-    std::filesystem::rename(folder.Path("y/f"), folder.Path("y/old-f"));
-    folder.MakeFolder("y/f");
-    Take();
-
-    registry.TrimUnheld();
-    EXPECT_EQ(held.GetCount(), 2);
-    for (const char* name : {"y/b", "y/c", "y/d", "y/e", "x/Monza"})
-        registry.GetFactory(folder.Path(name), false);
-    EXPECT_EQ(Take(), Log{});
-    registry.GetFactory(folder.Path("y/a"), false);
-    registry.GetFactory(folder.Path("y/f"), false);
     EXPECT_EQ(Take(), (Log{"GPL:folder", "GPL:build-folder", "GPL:folder", "GPL:build-folder"}));
 }
