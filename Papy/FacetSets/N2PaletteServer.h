@@ -4,8 +4,8 @@
 // once it changed: a palette rewritten, added or removed shows at the next request) with entry
 // 0 made fully transparent; a folder whose palette file is missing or cannot be read gets 256
 // opaque greys instead, so the server always has a palette. A request gives the palette it gave
-// before while the colours are the same. The current palette is the top of a stack of pushed palettes, the base palette when
-// nothing is pushed.
+// before while the colours are the same. The current palette is the top of a stack of pushed
+// palettes, the base palette when nothing is pushed.
 #include <deque>
 
 #include "Papy/Bitmap/N2PaletteSource.h"
