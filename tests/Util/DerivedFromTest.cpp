@@ -2,31 +2,19 @@
 // they were: a file's identity, a folder's names matching patterns, which folder a path names,
 // and a missing file's absence from the first folder above it that exists.
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include "Support/LaterChange.h"
 #include "Support/TempFolder.h"
 #include "Util/DerivedFrom.h"
 
 using Velmo::Util::DerivedFrom;
 using VelmoTest::TempFolder;
 
-namespace
-{
-// A change made at a later step of the file system's clock than the noting.
-void Later(const std::string& path)
-{
-    struct stat info;
-    ASSERT_EQ(stat(path.c_str(), &info), 0);
-    timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
-    times[1].tv_sec += 1;
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
-} // namespace
+using VelmoTest::LaterChange;
 
 TEST(DerivedFrom, CurrentWhileEveryInputIsAsItWas)
 {
@@ -45,7 +33,7 @@ TEST(DerivedFrom, CurrentWhileEveryInputIsAsItWas)
         {"file written again", datFile,
          [](const TempFolder& t) {
              t.Write("g/g.dat", "other");
-             Later(t.Path("g/g.dat"));
+             LaterChange(t.Path("g/g.dat"));
          },
          false},
         {"file renamed onto", datFile,
@@ -98,9 +86,9 @@ TEST(DerivedFrom, ScopesNoteIntoTheInnermostAndGiveItOutward)
         outerNoted = outer.Get();
     }
     temp.Write("a", "changed");
-    Later(temp.Path("a"));
+    LaterChange(temp.Path("a"));
     EXPECT_TRUE(outerNoted.IsCurrent()) << "a was noted outside any scope";
     temp.Write("b", "changed");
-    Later(temp.Path("b"));
+    LaterChange(temp.Path("b"));
     EXPECT_FALSE(outerNoted.IsCurrent()) << "b, noted in the inner scope, reached the outer one";
 }

@@ -3,9 +3,7 @@
 // from changed, while the factories and objects already held stay as they were read. A folder
 // is one folder however it is reached.
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +14,7 @@
 #include "Papy/FacetSets/N2PaletteServer.h"
 #include "Papy/Factory/GetDat.h"
 #include "Papy/Model/TdoFile.h"
+#include "Support/LaterChange.h"
 #include "Support/TempFolder.h"
 #include "Util/BinaryStream.h"
 
@@ -31,17 +30,6 @@ void Replace(const VelmoTest::TempFolder& temp, const std::string& relative, con
 {
     const std::string written = temp.Write(relative + ".new", bytes);
     ASSERT_EQ(std::rename(written.c_str(), temp.Path(relative).c_str()), 0);
-}
-
-// Moves a file's or folder's modification time a second on: what a change made at a later step
-// of the file system's clock leaves (the test's changes follow each other within one step).
-void Later(const std::string& path)
-{
-    struct stat info;
-    ASSERT_EQ(stat(path.c_str(), &info), 0);
-    timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
-    times[1].tv_sec += 1;
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
 std::string EntryBytes(const CountedPointer<FileFactory>& factory, const std::string& name)
@@ -100,7 +88,7 @@ TEST(FolderAsItIsNow, GameFollowsTheFolderFiles)
     // file, and the very file that decided, saved as the program saves.
     temp.Write("a/other.mip", "x");
     Replace(temp, "a/car.3do", N4Sample("structure.3do"));
-    Later(temp.Path("a/car.3do"));
+    VelmoTest::LaterChange(temp.Path("a/car.3do"));
     EXPECT_EQ(Factory(temp.Path("a")).Get(), n4Now.Get());
 
     // A folder renamed onto another's name is read with its own game.
@@ -137,7 +125,7 @@ TEST(FolderAsItIsNow, PaletteIsSunnyAsItIsNow)
     EXPECT_TRUE((*palette())[7] == Colour(7 / 255.0f, 248 / 255.0f, 0, 1));
     // Rewritten in place, as the program writes a palette: the folder itself is unchanged.
     temp.Write("n2/sunny.pcx", pcx(char(200)));
-    Later(temp.Path("n2/sunny.pcx"));
+    VelmoTest::LaterChange(temp.Path("n2/sunny.pcx"));
     EXPECT_TRUE((*palette())[7] == Colour(7 / 255.0f, 248 / 255.0f, 200 / 255.0f, 1));
 }
 
