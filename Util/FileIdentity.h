@@ -3,11 +3,18 @@
 // names (through links), its size, and its modification and change times to the nanosecond. A
 // file written again, replaced by another (renamed onto, deleted and made anew), or given back
 // its old modification time by a copying tool has another identity; a file merely read or
-// opened keeps its own.
+// opened keeps its own. The change time is the system's: it also moves when only the file's
+// metadata changes (its permissions or owner changed, a hard link to it made or removed
+// elsewhere), so such a file has another identity too, though its bytes are the same. That is
+// the safe side: the change time is what tells a rewrite in place that kept the size and the
+// modification time.
 //
 // Caches of objects read from files keep the identity of the file each object was read from
 // and read the file again when the identity changed; a document can compare the identity of
-// its file when it was opened with the file's identity now before it writes over it.
+// its file when it was opened with the file's identity now before it writes over it (a file
+// only given other permissions or another link then asks too). What is derived from files
+// keeps their identities (DerivedFrom). A folder's identity changes when an entry is added,
+// removed or renamed in it.
 //
 // Two changes within one step of the file system's clock (a few milliseconds) that leave the
 // size as it was may leave the identity as it was too: an identity tells changes apart, not
@@ -40,6 +47,16 @@ public:
     U64 GetSize() const { return m_size; }
     // The modification time, nanoseconds since 1970.
     S64 GetModified() const { return m_modified; }
+    // The change time (of the bytes or of the metadata), nanoseconds since 1970.
+    S64 GetChanged() const { return m_changed; }
+
+    // Whether both name the same file or folder (device and inode), or both nothing, whatever
+    // its size and times.
+    bool IsSameFile(const FileIdentity& other) const
+    {
+        return m_exists == other.m_exists && m_folder == other.m_folder && m_device == other.m_device &&
+               m_inode == other.m_inode;
+    }
 
     // Two identities of nothing are equal; an identity of nothing equals no file's.
     bool operator==(const FileIdentity& other) const = default;

@@ -10,6 +10,7 @@
 #include "Papy/Container/SafeName.h"
 #include "Papy/Container/UncompressedSubFile.h"
 #include "Util/BinaryFile.h"
+#include "Util/DerivedFrom.h"
 #include "Util/Exception.h"
 #include "Util/FileSystem.h"
 #include "Util/MemoryStream.h"
@@ -24,10 +25,16 @@ namespace
 // must (the errors of a creation that would fail, naming the file).
 Util::BinaryStream* OpenArchive(const std::string& path, bool writable, bool create)
 {
-    if (!create)
-        return writable ? Util::BinaryFile::OpenUpdate(path) : Util::BinaryFile::OpenRead(path);
     std::string resolved;
-    if (!Util::ResolvePath(path, resolved))
+    const bool absolute = Util::ResolvePath(path, resolved);
+    if (!create)
+    {
+        // What is derived from the archive notes the file as it was before the open: a file
+        // replaced in between is then read again at the next look, never kept.
+        Util::DerivedFrom::NoteFile(absolute ? resolved : path);
+        return writable ? Util::BinaryFile::OpenUpdate(path) : Util::BinaryFile::OpenRead(path);
+    }
+    if (!absolute)
         throw Util::XFileOpen(path, "");
     struct stat info;
     if (lstat(resolved.c_str(), &info) == 0)

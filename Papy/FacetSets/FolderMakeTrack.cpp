@@ -51,7 +51,19 @@ void FolderMakeTrack::Make(Util::CountedPointer<Track>& object, const std::strin
         return;
     }
     const void* source = nullptr;
-    Util::CountedPointer<Track> track = Load(*factory, base, datOnly, source);
+    Util::CountedPointer<Track> track;
+    try
+    {
+        track = Load(*factory, base, datOnly, source);
+    }
+    catch (const Util::XFileRead&)
+    {
+        // The track of a file asked for is read from another file of the folder (an N4 track
+        // from its .ptf): the error names the file asked for, and why the other one was not read.
+        if (MakeLookup::Key(read) == MakeLookup::Key(file) || origin.path.empty() || origin.size != 0)
+            throw;
+        throw Util::XFileOpen(m_source.GetDirectory().GetPath() + file, origin.path + " is empty");
+    }
     if (twin)
         cache.StoreTwin(entry, track, origin, source);
     else
@@ -67,11 +79,6 @@ void FolderMakeTrack::PurgeCache()
 void FolderMakeTrack::Forget(const void* object)
 {
     m_source.GetCache().Forget(object);
-}
-
-void FolderMakeTrack::TrimUnheld()
-{
-    m_source.GetCache().TrimUnheld();
 }
 
 void FolderMakeTrack::ForgetUnheld()

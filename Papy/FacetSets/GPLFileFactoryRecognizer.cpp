@@ -3,7 +3,6 @@
 #include "Papy/Container/ICR2DatFile.h"
 #include "Papy/FacetSets/GPLFacetSet.h"
 #include "Papy/FacetSets/RecognizerChecks.h"
-#include "Util/FileSystem.h"
 
 namespace Velmo::Papy
 {
@@ -44,9 +43,8 @@ Util::CountedPointer<FileFactory> GPLFileFactoryRecognizer::MakeDirectoryFactory
                                                                                  bool writable)
 {
     Util::CountedPointer<DatFile> dat;
-    const std::string own = OwnDatPath(directory);
-    if (!directory.IsRoot() && Util::FileExists(own))
-        dat = Util::CountedPointer<DatFile>(new ICR2DatFile(own, writable));
+    if (HasOwnDat(directory))
+        dat = Util::CountedPointer<DatFile>(new ICR2DatFile(OwnDatPath(directory), writable));
     return BuildGPLFacetSet(directory, dat, *m_registry);
 }
 

@@ -30,24 +30,36 @@ Util::CountedPointer<Palette> ReadSunny(MakePcx& makePcx)
     }
     return Util::CountedPointer<Palette>();
 }
+
+bool SameColours(const Palette& a, const Palette& b)
+{
+    if (a.GetColourCount() != b.GetColourCount())
+        return false;
+    for (U32 i = 0; i < a.GetColourCount(); ++i)
+        if (!(a[i] == b[i]))
+            return false;
+    return true;
+}
 } // namespace
 
-N2PaletteServer::N2PaletteServer(const Util::CountedPointer<MakePcx>& makePcx)
+N2PaletteServer::N2PaletteServer(const Util::CountedPointer<MakePcx>& makePcx) : m_makePcx(makePcx)
 {
-    if (makePcx)
-        m_base = ReadSunny(*makePcx);
-    if (!m_base)
-        m_base = MakeGreyRamp();
-    m_stack.push_back(m_base);
 }
 
 Util::CountedPointer<Palette> N2PaletteServer::GetCurrentPalette()
 {
-    return m_stack.empty() ? m_base : m_stack.back();
+    return m_stack.empty() ? GetBasePalette() : m_stack.back();
 }
 
 Util::CountedPointer<Palette> N2PaletteServer::GetBasePalette()
 {
+    Util::CountedPointer<Palette> base;
+    if (m_makePcx)
+        base = ReadSunny(*m_makePcx);
+    if (!base)
+        base = MakeGreyRamp();
+    if (!m_base || !SameColours(*m_base, *base))
+        m_base = base;
     return m_base;
 }
 

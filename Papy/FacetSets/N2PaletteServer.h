@@ -1,9 +1,11 @@
 #pragma once
 // The palette server of the N2 folders. Its base palette comes from the folder's palette file
-// "sunny" (through the folder's MakePcx facet) with entry 0 made fully transparent; a folder
-// whose palette file is missing or cannot be read gets 256 opaque greys instead, so the server
-// always has a palette. The current palette is the top of a stack that holds the base palette
-// at first.
+// "sunny" as it is now (through the folder's MakePcx facet, whose cache reads the file again
+// once it changed: a palette rewritten, added or removed shows at the next request) with entry
+// 0 made fully transparent; a folder whose palette file is missing or cannot be read gets 256
+// opaque greys instead, so the server always has a palette. A request gives the palette it gave
+// before while the colours are the same. The current palette is the top of a stack of pushed
+// palettes, the base palette when nothing is pushed.
 #include <deque>
 
 #include "Papy/Bitmap/N2PaletteSource.h"
@@ -19,10 +21,10 @@ class FileFactoryRegistry;
 class N2PaletteServer : public PaletteServer
 {
 public:
-    // Builds the base palette once, from "sunny" as makePcx finds it (may be empty: greys).
+    // makePcx finds "sunny" (may be empty: greys).
     explicit N2PaletteServer(const Util::CountedPointer<MakePcx>& makePcx);
 
-    // The top of the stack; the base palette when everything was popped.
+    // The top of the stack; the base palette when nothing is pushed.
     Util::CountedPointer<Palette> GetCurrentPalette() override;
     Util::CountedPointer<Palette> GetBasePalette() override;
     void PushPalette(Util::CountedPointer<Palette> palette) override;
@@ -30,7 +32,8 @@ public:
     void PopPalette() override;
 
 private:
-    Util::CountedPointer<Palette> m_base;
+    Util::CountedPointer<MakePcx> m_makePcx;
+    Util::CountedPointer<Palette> m_base; // the last base palette given
     std::deque<Util::CountedPointer<Palette>> m_stack;
 };
 

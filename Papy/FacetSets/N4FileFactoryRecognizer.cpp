@@ -3,7 +3,6 @@
 #include "Papy/Container/N4DatFile.h"
 #include "Papy/FacetSets/N4FacetSet.h"
 #include "Papy/FacetSets/RecognizerChecks.h"
-#include "Util/FileSystem.h"
 
 namespace Velmo::Papy
 {
@@ -34,9 +33,8 @@ Util::CountedPointer<FileFactory> N4FileFactoryRecognizer::MakeDirectoryFactory(
                                                                                  bool writable)
 {
     Util::CountedPointer<DatFile> dat;
-    const std::string own = OwnDatPath(directory);
-    if (!directory.IsRoot() && Util::FileExists(own))
-        dat = Util::CountedPointer<DatFile>(new N4DatFile(own, writable));
+    if (HasOwnDat(directory))
+        dat = Util::CountedPointer<DatFile>(new N4DatFile(OwnDatPath(directory), writable));
     return BuildN4FacetSet(directory, dat, *m_registry);
 }
 

@@ -10,6 +10,7 @@
 #include "Papy/Container/N4DatFile.h"
 #include "Papy/Model/ChunkHeader.h"
 #include "Util/BinaryFile.h"
+#include "Util/DerivedFrom.h"
 #include "Util/Exception.h"
 #include "Util/FileSystem.h"
 #include "Util/PathName.h"
@@ -26,6 +27,7 @@ bool HeadPasses(const std::string& path, bool (*isHead)(Util::RecordReader&))
 {
     try
     {
+        Util::DerivedFrom::NoteFile(path);
         if (!Util::FileExists(path))
             return false;
         std::unique_ptr<Util::BinaryFile> file(Util::BinaryFile::OpenRead(path));
@@ -104,6 +106,7 @@ bool FirstFileDecides(const PapyDirectory& directory, const std::string& pattern
     // file (a link to one counts).
     std::vector<std::string> names;
     int error = 0;
+    Util::DerivedFrom::NoteNames(directory.GetPath(), patterns);
     if (!Util::ReadFolderNames(directory.GetPath(), names, error))
         return false;
     std::string::size_type start = 0;
@@ -123,6 +126,7 @@ bool FirstFileDecides(const PapyDirectory& directory, const std::string& pattern
             if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
                 continue;
             if (std::optional<bool> answer = Ask(rules, Util::PathName(path).GetExtension(), [&] {
+                    Util::DerivedFrom::NoteFile(path);
                     return Util::CountedPointer<Util::BinaryStream>(Util::BinaryFile::OpenRead(path));
                 }))
                 return *answer;
@@ -134,6 +138,15 @@ bool FirstFileDecides(const PapyDirectory& directory, const std::string& pattern
 std::string OwnDatPath(const PapyDirectory& directory)
 {
     return directory.GetPath() + directory.GetName() + ".dat";
+}
+
+bool HasOwnDat(const PapyDirectory& directory)
+{
+    if (directory.IsRoot())
+        return false;
+    const std::string own = OwnDatPath(directory);
+    Util::DerivedFrom::NoteFile(own);
+    return Util::FileExists(own);
 }
 
 U32 ReadU32(Util::BinaryStream& stream)

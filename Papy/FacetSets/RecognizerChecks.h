@@ -1,7 +1,9 @@
 #pragma once
 // The looks that the game recognizers take at DAT containers and folders. Each reads only the
 // few bytes it needs; a file that is missing, short or unreadable (any RuntimeError) makes the
-// look answer false, while an assertion passes to the caller.
+// look answer false, while an assertion passes to the caller. What each look reads (a DAT, a
+// folder's listing, the file that decided) is noted for the factory derived from it
+// (Util::DerivedFrom).
 #include <initializer_list>
 #include <string>
 
@@ -38,6 +40,9 @@ bool FirstFileDecides(const PapyDirectory& directory, const std::string& pattern
 
 // The DAT named after the folder, inside it: folder path, folder name, ".dat".
 std::string OwnDatPath(const PapyDirectory& directory);
+// Whether a folder (not the root) has its own DAT (the name matched without regard to case);
+// noted, there or missing, for the factory built on the answer.
+bool HasOwnDat(const PapyDirectory& directory);
 
 // Little-endian words from the stream's current position (XFileRead when short).
 U32 ReadU32(Util::BinaryStream& stream);

@@ -2,6 +2,7 @@
 
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Papy/Factory/GetDat.h"
+#include "Util/DerivedFrom.h"
 #include "Util/FileSystem.h"
 
 namespace Velmo::Papy
@@ -13,6 +14,8 @@ SharedFolder FindSharedFolder(const PapyDirectory& folder, const Util::CountedPo
     if (folder.IsRoot() || Util::CompareNoCase(folder.GetName(), "shared") == 0)
         return shared;
     const std::string candidate = folder.GetParent() + "shared";
+    // A shared folder made later, or given its DAT later, is a change of the folder's factory.
+    Util::DerivedFrom::NoteFile(candidate + "/shared.dat");
     if (!Util::FileExists(candidate + "/shared.dat"))
         return shared;
     Util::CountedPointer<FileFactory> factory = registry.GetFactory(candidate, false);

@@ -6,10 +6,11 @@
 // cache; a purge releases what only either cache holds.
 //
 // A shared file is one object for every sibling: the shared folder's look-ups go through the
-// shared folder's own factory (from the registry) and its facet of the kind, so that its one
-// cache serves them all, and an object of the shared folder is made for the shared folder (its
-// textures are the shared folder's). Only when that factory has no facet of this class (the
-// shared folder taken for another game's) does the facet keep a cache of its own for them.
+// shared folder's own factory (from the registry, as it is now: a shared DAT replaced is read
+// from the new one) and its facet of the kind, so that its one cache serves them all, and an
+// object of the shared folder is made for the shared folder (its textures are the shared
+// folder's). Only when that factory has no facet of this class (the shared folder taken for
+// another game's) does the facet keep a cache of its own for them.
 #include <string>
 #include <utility>
 
@@ -90,12 +91,6 @@ public:
         m_shared.GetCache().ForgetUnheld();
     }
 
-    void TrimUnheld() override
-    {
-        m_local.GetCache().TrimUnheld();
-        m_shared.GetCache().TrimUnheld();
-    }
-
     // The kinds whose objects documents edit and save: a saved file is the local folder's.
     Util::CountedPointer<Object> Replace(const Util::CountedPointer<Object>& object, const std::string& name,
                                          const std::string& extension)
@@ -124,23 +119,20 @@ private:
         };
     }
 
-    // The shared folder's facet of this class, taken from its factory on first use and kept
-    // (with the factory); null when that factory has none.
+    // The shared folder's facet of this class, from the shared folder's factory as the registry
+    // has it now: the factory found is kept while it is current (its DAT and listing as they
+    // were), and asked for again once it is not; null when that factory has none.
     SharedMakeFacet* SharedFacet()
     {
-        if (!m_sharedLooked)
+        if (m_sharedFactory && m_sharedFactory->IsCurrent())
+            return m_sharedFacet;
+        m_sharedFacet = nullptr;
+        m_sharedFactory = m_registry->GetFactory(m_shared.GetDirectory(), false);
+        if (m_sharedFactory && m_sharedFactory->template HasFacet<Kind>())
         {
-            m_sharedLooked = true;
-            Util::CountedPointer<FileFactory> factory = m_registry->GetFactory(m_shared.GetDirectory(), false);
-            if (factory && factory->template HasFacet<Kind>())
-            {
-                Util::CountedPointer<Kind> facet = factory->template GetFacet<Kind>();
-                if (auto* same = dynamic_cast<SharedMakeFacet*>(facet.Get()); same != nullptr && same != this)
-                {
-                    m_sharedFactory = factory;
-                    m_sharedFacet = same;
-                }
-            }
+            Util::CountedPointer<Kind> facet = m_sharedFactory->template GetFacet<Kind>();
+            if (auto* same = dynamic_cast<SharedMakeFacet*>(facet.Get()); same != nullptr && same != this)
+                m_sharedFacet = same;
         }
         return m_sharedFacet;
     }
@@ -150,7 +142,6 @@ private:
     StandardMakeSource<Object> m_shared;
     FileFactoryRegistry* m_registry;
     Loader m_load;
-    bool m_sharedLooked = false;
     Util::CountedPointer<FileFactory> m_sharedFactory;
     SharedMakeFacet* m_sharedFacet = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "Papy/FacetSets/SubFacetSet.h"
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Papy/Factory/GetDat.h"
+#include "Util/DerivedFrom.h"
 #include "Util/Exception.h"
 #include "Util/FileIdentity.h"
 #include "Util/FileSystem.h"
@@ -53,7 +54,9 @@ bool SubFileFactoryRecognizer::RecognizeDirectory(const PapyDirectory& directory
         PapyDirectory parent(directory.GetParent());
         if (parent.IsRoot())
             return false;
-        // A folder inside a folder that only the DAT knows (not on disk) is one too.
+        // A folder inside a folder that only the DAT knows (not on disk) is one too. A DAT
+        // given to the parent later is a change of this folder's factory.
+        Util::DerivedFrom::NoteFile(RecognizerChecks::OwnDatPath(parent));
         if (!Util::FileExists(RecognizerChecks::OwnDatPath(parent)) &&
             (Util::FileIdentity::Of(parent.GetPath()).Exists() || !RecognizeDirectory(parent)))
             return false;

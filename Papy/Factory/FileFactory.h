@@ -7,13 +7,17 @@
 //
 // Factories are shared through CountedPointer<FileFactory>: the registry's cache holds one
 // reference, every open document of that folder another. A facet may keep a plain pointer back
-// to its factory: the factory outlives its facets.
+// to its factory: the factory outlives its facets. A factory is what the disk held when it was
+// built (its DAT, its game): once any of that changed (IsCurrent), the registry builds a new one
+// for the folder, and the old one lives on only where documents still hold it.
 #include <map>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Papy/Factory/FacetId.h"
 #include "Util/CountedPointer.h"
+#include "Util/DerivedFrom.h"
 #include "Util/Exception.h"
 
 namespace Velmo::Papy
@@ -39,9 +43,6 @@ public:
         // their holders: each is handed out while another holder keeps it, and forgotten once only
         // the cache does (MakeCache::ForgetUnheld).
         virtual void ForgetUnheld() {}
-        // Drops the cached objects that nobody else holds beyond the cache's small share
-        // (MakeCache::TrimUnheld). A facet without a cache drops nothing.
-        virtual void TrimUnheld() {}
     };
 
     FileFactory() = default;
@@ -102,12 +103,15 @@ public:
             facet->ForgetUnheld();
     }
 
-    // Every facet drops the objects that nobody else holds beyond its share (Facet::TrimUnheld).
-    void TrimUnheld()
-    {
-        for (const Util::CountedPointer<Facet>& facet : Facets())
-            facet->TrimUnheld();
-    }
+    // What the factory was derived from: the files and folders its recognizer and builder looked
+    // at (the folder's listing, its DAT, the file that decided its game, the shared folder's),
+    // set by the registry that built it.
+    void SetDerivedFrom(Util::DerivedFrom inputs) { m_derivedFrom = std::move(inputs); }
+    const Util::DerivedFrom& GetDerivedFrom() const { return m_derivedFrom; }
+    // Whether each of those is as it was (one stat each): a factory that is not current is what
+    // the disk held when it was built, and the registry hands out a new one for its folder. A
+    // factory made without the registry is always current.
+    bool IsCurrent() const { return m_derivedFrom.IsCurrent(); }
 
     // The assertion of a facet kind asked of a factory that does not carry it, in the unit and
     // at the line users know it by.
@@ -129,5 +133,6 @@ private:
     }
 
     std::map<int, Util::CountedPointer<Facet>> m_facets;
+    Util::DerivedFrom m_derivedFrom;
 };
 } // namespace Velmo::Papy

@@ -24,6 +24,13 @@ bool IsFile(const std::string& resolved)
     return stat(resolved.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+// Whether a resolved path names that node (device, inode) now.
+bool SameNode(const std::string& resolved, const std::pair<U64, U64>& node)
+{
+    struct stat info;
+    return stat(resolved.c_str(), &info) == 0 && U64(info.st_dev) == node.first && U64(info.st_ino) == node.second;
+}
+
 bool IsSeparator(char c)
 {
     return c == '/' || c == '\\';
@@ -102,36 +109,88 @@ Util::CountedPointer<FileFactory> FileFactoryRegistry::GetFactory(const std::str
     if (path.size() > 1 && IsSeparator(path.back()))
         path.pop_back();
     std::string resolved;
-    const std::string key = CacheKey(MakeKey(path, resolved), resolved);
+    std::string key = CacheKey(MakeKey(path, resolved), resolved);
+    // One folder however it is reached (a link, a link above it): a path whose key has no
+    // factory takes the factory of what it names on disk, when that has one that is current.
+    struct stat info{};
+    const bool onDisk = m_cache.find(key) == m_cache.end() && stat(resolved.c_str(), &info) == 0;
+    const std::pair<U64, U64> node(U64(info.st_dev), U64(info.st_ino));
+    if (onDisk)
+        if (auto alias = m_aliases.find(node); alias != m_aliases.end() && alias->second != key)
+            if (auto aliased = m_cache.find(alias->second);
+                aliased != m_cache.end() && SameNode(aliased->second.resolved, node) &&
+                aliased->second.factory->IsCurrent())
+                key = alias->second;
 
     auto cached = m_cache.find(key);
     if (cached != m_cache.end())
     {
-        if (!writable || cached->second.writable)
-            return cached->second.factory;
-        // Dropped before the rebuild: the read-only container must be closed for the
-        // container to open for update.
+        Entry& entry = cached->second;
+        if ((!writable || entry.writable) &&
+            (entry.factory->IsCurrent() || StillDecides(entry, path, resolved, Util::FileExists(path))))
+        {
+            Util::DerivedFrom::Note(entry.factory->GetDerivedFrom());
+            return entry.factory;
+        }
+        // A factory whose files changed is dropped here: the documents that hold it keep it.
+        // A read-only one asked for writable is dropped before the rebuild: the read-only
+        // container must be closed for the container to open for update.
         m_cache.erase(cached);
     }
 
-    Util::CountedPointer<FileFactory> factory;
-    if (Util::FileExists(path))
+    const bool isFile = Util::FileExists(path);
+    Entry entry{{}, writable, resolved, isFile, nullptr, {}, {}};
+    entry.recognizer = Recognize(path, resolved, isFile, entry.recognition);
+    if (entry.recognizer == nullptr)
+        return {};
     {
-        FileFactoryRecognizer* recognizer = ChooseDatRecognizer(path);
-        if (recognizer == nullptr)
-            return factory;
-        factory = recognizer->MakeDatFactory(path, writable);
+        Util::DerivedFrom::Scope building;
+        entry.factory = isFile ? entry.recognizer->MakeDatFactory(path, writable)
+                               : entry.recognizer->MakeDirectoryFactory(PapyDirectory(path + "/"), writable);
+        entry.build = building.Get();
     }
+    if (!entry.factory)
+        return {};
+    Util::DerivedFrom inputs = entry.recognition;
+    inputs.Add(entry.build);
+    entry.factory->SetDerivedFrom(std::move(inputs));
+    Util::CountedPointer<FileFactory> factory = entry.factory;
+    m_cache[key] = std::move(entry);
+    if (stat(resolved.c_str(), &info) == 0)
+        m_aliases[{U64(info.st_dev), U64(info.st_ino)}] = key;
+    return factory;
+}
+
+FileFactoryRecognizer* FileFactoryRegistry::Recognize(const std::string& path, const std::string& resolved,
+                                                      bool isFile, Util::DerivedFrom& noted)
+{
+    Util::DerivedFrom::Scope recognizing;
+    FileFactoryRecognizer* recognizer = nullptr;
+    if (isFile)
+        recognizer = ChooseDatRecognizer(path);
     else
     {
         // As a folder: a folder not on disk (one of a DAT, or missing) is that folder, whatever
-        // is missing above it.
-        PapyDirectory directory(path + "/");
-        FileFactoryRecognizer* recognizer = ChooseDirectoryRecognizer(directory);
-        factory = recognizer->MakeDirectoryFactory(directory, writable);
+        // is missing above it. Which folder it is is noted before it is looked at.
+        Util::DerivedFrom::NoteNode(resolved);
+        recognizer = ChooseDirectoryRecognizer(PapyDirectory(path + "/"));
     }
-    m_cache[key] = Entry{factory, writable, resolved};
-    return factory;
+    noted = recognizing.Get();
+    return recognizer;
+}
+
+bool FileFactoryRegistry::StillDecides(Entry& entry, const std::string& path, const std::string& resolved,
+                                       bool isFile)
+{
+    if (isFile != entry.isFile || !entry.build.IsCurrent())
+        return false;
+    Util::DerivedFrom recognition;
+    if (Recognize(path, resolved, isFile, recognition) != entry.recognizer)
+        return false;
+    entry.recognition = recognition;
+    recognition.Add(entry.build);
+    entry.factory->SetDerivedFrom(std::move(recognition));
+    return true;
 }
 
 // Content first, then the header test of the default recognizer, then anybody's header test.
@@ -174,23 +233,11 @@ void FileFactoryRegistry::ForgetUnheld()
     // The factories taken first, as in Purge.
     std::vector<Util::CountedPointer<FileFactory>> factories;
     for (const auto& entry : m_cache)
-        if (entry.second.factory)
-            factories.push_back(entry.second.factory);
+        factories.push_back(entry.second.factory);
     for (const Util::CountedPointer<FileFactory>& factory : factories)
         factory->ForgetUnheld();
     factories.clear();
     Purge();
-}
-
-void FileFactoryRegistry::TrimUnheld()
-{
-    // The factories taken first, as in Purge.
-    std::vector<Util::CountedPointer<FileFactory>> factories;
-    for (const auto& entry : m_cache)
-        if (entry.second.factory)
-            factories.push_back(entry.second.factory);
-    for (const Util::CountedPointer<FileFactory>& factory : factories)
-        factory->TrimUnheld();
 }
 
 void FileFactoryRegistry::Purge()
@@ -208,14 +255,22 @@ void FileFactoryRegistry::Purge()
         else
             ++entry;
     }
+    DropAliases();
     dropped.clear();
     // The factories left, taken first, for the same reason.
     std::vector<Util::CountedPointer<FileFactory>> factories;
     for (const auto& entry : m_cache)
-        if (entry.second.factory)
-            factories.push_back(entry.second.factory);
+        factories.push_back(entry.second.factory);
     for (const Util::CountedPointer<FileFactory>& factory : factories)
         if (factory->HasFacet<PurgeFactory>())
             factory->GetFacet<PurgeFactory>()->Purge();
+}
+} // namespace Velmo::Papy
+
+namespace Velmo::Papy
+{
+void FileFactoryRegistry::DropAliases()
+{
+    std::erase_if(m_aliases, [this](const auto& alias) { return m_cache.find(alias.second) == m_cache.end(); });
 }
 } // namespace Velmo::Papy

@@ -17,7 +17,9 @@
 // What nobody but the cache holds is kept only within a small share: at most keptUnheld
 // entries, and only while the files they were read from come to at most keptUnheldBytes bytes
 // together (the size of a file stands for the size of its object); past either, the entries
-// used longest ago go first. Each Store keeps to the share, and so does TrimUnheld.
+// used longest ago go first. Each Store keeps to the share, and so does TrimUnheld. The
+// registry's purge, which the program runs after a window closed, drops them all from the
+// caches of the kinds it purges (PurgeFactory, ReleaseUnheld).
 //
 // An entry may name the object its object was made from (a track and the file it is built on),
 // so that forgetting that object forgets what was made from it too. The source is known by its

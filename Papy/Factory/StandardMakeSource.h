@@ -5,7 +5,9 @@
 //
 // The source keeps its own copy of the DAT pointer, taken when the factory was built:
 // GetDat's SetDat replaces the factory's container but not this copy, so a source goes on
-// reading the container it was given.
+// reading the container it was given. A DAT replaced on disk is read through the factory the
+// registry builds anew for the folder (FileFactoryRegistry::GetFactory); a factory held from
+// before goes on reading the DAT it was built with.
 #include <string>
 #include <utility>
 

@@ -651,7 +651,7 @@ TEST(SubFacetSet, ForwardsToTheParentWithTheFolderPrefix)
     // The kinds the folder cannot make say so.
     CountedPointer<TdoFile> tdo;
     EXPECT_EQ(TextOf([&] { sub->GetFacet<MakeTdo>()->Make(tdo, "car.3do", "", false); }),
-              "Cars\\car.3do can't be opened: its folder holds no files of that kind");
+              "Cars\\car.3do can't be opened: its folder's game is not known");
     CountedPointer<Util::BinaryStream> stream;
     EXPECT_EQ(TextOf([&] { sub->GetFacet<MakeUnknown>()->Make(stream, "readme", "", false); }),
               "Cars\\readme can't be opened: it has no extension");

@@ -136,15 +136,15 @@ TEST(SubFolder, EntriesAtAnyDepthAndKindsTheFolderCannotMake)
         const char* text;
     } cases[] = {
         {"3D object", [&] { art->GetFacet<MakeTdo>()->Make(tdo, "car.3do", "", false); },
-         "art\\car.3do can't be opened: its folder holds no files of that kind"},
+         "art\\car.3do can't be opened: its folder's game is not known"},
         {"plain file", [&] { art->GetFacet<MakeUnknown>()->Make(stream, "note.txt", "", false); },
-         "art\\note.txt can't be opened: its folder holds no files of that kind"},
+         "art\\note.txt can't be opened: its folder's game is not known"},
         {"no extension", [&] { art->GetFacet<MakeUnknown>()->Make(stream, "readme", "", false); },
          "art\\readme can't be opened: it has no extension"},
         {"extension argument", [&] { art->GetFacet<MakeTdo>()->Make(tdo, "readme", "3do", false); },
-         "art\\readme.3do can't be opened: its folder holds no files of that kind"},
+         "art\\readme.3do can't be opened: its folder's game is not known"},
         {"track", [&] { sub->GetFacet<MakeTrack>()->Make(track, "x.trk", "", false); },
-         "art\\sub\\x.trk can't be opened: its folder holds no files of that kind"},
+         "art\\sub\\x.trk can't be opened: its folder's game is not known"},
         // The path of an entry without extension is taken for a folder's: asked for by its own name.
         {"no extension, as a folder",
          [&] { Factory(oval + "/art/readme")->GetFacet<MakeUnknown>()->Make(stream, "readme", "", false); },
@@ -189,9 +189,9 @@ TEST(MissingFolders, AreFilesNotFoundAtAnyDepth)
     }
 }
 
-// Once the documents let their objects go, the registry's call gives back what nobody holds
-// beyond each cache's small share, in every factory.
-TEST(SharedFolder, TrimmingTheRegistryGivesBackWhatNobodyHolds)
+// Once the documents let their objects go, the registry's purge (the close path) gives back
+// what nobody holds, in the local cache and in the shared folder's.
+TEST(SharedFolder, PurgingTheRegistryGivesBackWhatNobodyHolds)
 {
     VelmoTest::TempFolder temp;
     temp.Write("tracks/A/car.3do", N4Sample("structure.3do"));
@@ -214,14 +214,14 @@ TEST(SharedFolder, TrimmingTheRegistryGivesBackWhatNobodyHolds)
         }
     EXPECT_EQ(local.GetLocal().GetCache().GetMap().size(), std::size_t(textures));
     EXPECT_EQ(local.GetShared().GetCache().GetMap().size(), std::size_t(textures));
-    const MipFile* last = held.back().Get();
+    CountedPointer<MipFile> kept = held.back();
     held.clear();
-    FileFactoryRegistry::Instance()->TrimUnheld();
-    EXPECT_EQ(local.GetLocal().GetCache().GetMap().size(), MakeCache<MipFile>::keptUnheld);
-    EXPECT_EQ(local.GetShared().GetCache().GetMap().size(), MakeCache<MipFile>::keptUnheld);
+    FileFactoryRegistry::Instance()->Purge();
+    EXPECT_EQ(local.GetLocal().GetCache().GetMap().size(), 0u);
+    EXPECT_EQ(local.GetShared().GetCache().GetMap().size(), 1u);
     CountedPointer<MipFile> again;
     a->GetFacet<MakeMip>()->Make(again, "s" + std::to_string(textures - 1), "", false);
-    EXPECT_EQ(again.Get(), last) << "the last used are kept";
+    EXPECT_EQ(again.Get(), kept.Get()) << "what is held stays";
 }
 
 // A folder's track is the track of its file as it is now: the file written over gives a new

@@ -249,7 +249,7 @@ TEST(CacheFreshness, DroppingEveryHolderGivesTheMemoryBack)
         EXPECT_EQ(alive, files) << "held: all kept";
     }
     EXPECT_EQ(alive, files) << "until the cache is asked";
-    s.facet.TrimUnheld();
+    s.facet.GetSource().GetCache().TrimUnheld();
     EXPECT_EQ(alive, int(MakeCache<Thing>::keptUnheld));
     // The last ones made are kept: asking for them reads nothing.
     CountedPointer<Thing> thing;
@@ -258,7 +258,7 @@ TEST(CacheFreshness, DroppingEveryHolderGivesTheMemoryBack)
     s.facet.Make(thing, "t0", "", false);
     EXPECT_EQ(loads, files + 1);
     thing = nullptr;
-    s.facet.TrimUnheld();
+    s.facet.GetSource().GetCache().TrimUnheld();
     EXPECT_EQ(alive, int(MakeCache<Thing>::keptUnheld));
 
     // A file larger than the share is not kept once nobody holds its object.
@@ -278,7 +278,7 @@ TEST(CacheFreshness, DroppingEveryHolderGivesTheMemoryBack)
     EXPECT_EQ(alive, before + 1);
     EXPECT_FALSE(cache.Find("big"));
     EXPECT_TRUE(cache.Find("little"));
-    // The registry's call reaches every cache: a store trims too.
+    // A store trims too.
     CountedPointer<Thing> other(new Thing{"other"});
     cache.Store("other", other, large);
     other = nullptr;
