@@ -71,6 +71,27 @@ struct SharedLevels
         file.CreateHandle("shared", top);
     }
 };
+
+// A GPL object whose root holds a list of `lists` times the same list of `triangles` times the
+// same triangle, filled in a tree as far as the walk of the root goes.
+struct ListOfLists
+{
+    GPLTdoFile file;
+    NodePointer triangle;
+    NodePointer top;
+    FakeTree tree;
+    TreeItem topItem;
+
+    ListOfLists(int lists, int triangles)
+    {
+        triangle = Triangle(file);
+        NodePointer inner = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(triangles, triangle));
+        top = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(lists, inner));
+        file.CreateRoot(GPLTdoFile::RootId, {top});
+        Walk(tree, tree.GetRootItem(), *file.GetRoot());
+        topItem = tree.Children(tree.Children(tree.GetRootItem()).at(0)).at(0);
+    }
+};
 } // namespace
 
 // Rows: the edit made to the listed list L (whose children T0..T3 are transformations, each
@@ -175,14 +196,10 @@ TEST(TreeRefill, AHandleGivenANewChildShowsItInPlaceOfTheOld)
 TEST(TreeRefill, OneWalkInsertsNoMoreThanItsBound)
 {
     // Ten lists of ten times the same list of ten triangles: 110 items two levels down.
-    GPLTdoFile file;
-    NodePointer triangle = Triangle(file);
-    NodePointer inner = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(10, triangle));
-    NodePointer top = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(10, inner));
-    file.CreateRoot(GPLTdoFile::RootId, {top});
-    FakeTree tree;
-    Walk(tree, tree.GetRootItem(), *file.GetRoot());
-    const TreeItem topItem = tree.Children(tree.Children(tree.GetRootItem()).at(0)).at(0);
+    ListOfLists object(10, 10);
+    FakeTree& tree = object.tree;
+    const TreeItem topItem = object.topItem;
+    NodePointer top = object.top;
 
     ThreeDObjectTreeVisitor bounded(tree, topItem, 25);
     top->Accept(bounded);
@@ -195,7 +212,7 @@ TEST(TreeRefill, OneWalkInsertsNoMoreThanItsBound)
     // What the bound left out comes in with the next walk, nothing twice.
     Walk(tree, topItem, *top);
     for (TreeItem item : tree.Children(topItem))
-        EXPECT_EQ(ChildIds(tree, item), std::vector<int>(10, triangle->GetId()));
+        EXPECT_EQ(ChildIds(tree, item), std::vector<int>(10, object.triangle->GetId()));
 }
 
 // Past its bound a walk goes no further down than the items there are: opening a list of 300
@@ -214,16 +231,9 @@ TEST(TreeRefill, AWalkPastItsBoundVisitsWhatTheTreeHolds)
         }
         std::size_t Visits = 0;
     };
-    GPLTdoFile file;
-    NodePointer triangle = Triangle(file);
-    NodePointer inner = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(300, triangle));
-    NodePointer top = file.CreateObjectList(file.NewId(), std::vector<NodePointer>(300, inner));
-    file.CreateRoot(GPLTdoFile::RootId, {top});
-    FakeTree tree;
-    Walk(tree, tree.GetRootItem(), *file.GetRoot());
-    const TreeItem topItem = tree.Children(tree.Children(tree.GetRootItem()).at(0)).at(0);
-    CountingFill fill(tree, topItem, 1000);
-    top->Accept(fill);
+    ListOfLists object(300, 300);
+    CountingFill fill(object.tree, object.topItem, 1000);
+    object.top->Accept(fill);
     EXPECT_EQ(fill.GetInsertedCount(), 1000u);
     EXPECT_LT(fill.Visits, 1000u + 300u);
 }
