@@ -88,27 +88,12 @@ void N4MipFile::ReadFileHeader(Util::RecordReader& reader)
 
 void N4MipFile::KeepLevelBytes(Util::BinaryStream& stream)
 {
+    // The levels and whatever follows them, to the end: an unedited file saves as it was read.
     const U64 at = stream.Tell();
     const U64 size = stream.Size();
-    // The levels end where the chunk sizes say; a chunk that cannot be walked (damaged) keeps
-    // the rest, for the levels' reading to refuse.
-    U64 end = at;
-    for (std::size_t m = 0; m < m_levels.size() && end < size; ++m)
-    {
-        if (size - end < ChunkHeader::ByteSize)
-        {
-            end = size;
-            break;
-        }
-        stream.Seek(end);
-        const ChunkHeader chunk(stream);
-        end = std::min(size, end + ChunkHeader::ByteSize + chunk.GetSize());
-    }
-    if (size - end <= TrailerLimit)
-        end = size;
-    m_reservation = Util::MemoryBound::Reservation(m_name, end - at);
-    std::vector<U8> bytes(std::size_t(end - at));
-    stream.Seek(at);
+    const U64 kept = size > at ? size - at : 0;
+    m_reservation = Util::MemoryBound::Reservation(m_name, kept);
+    std::vector<U8> bytes(std::size_t(kept), 0);
     Util::RecordReader(stream).ReadBytes(bytes.data(), bytes.size());
     m_undecoded.Reset(new Util::MemoryStream(std::move(bytes), m_name));
 }
@@ -208,16 +193,12 @@ void N4MipFile::DecodeLevels() const
         level->CheckChainLevel(m_name, LevelErrorTexts, m, m_heightExponent, m_widthExponent, format);
         levels[m] = level;
     }
-    // The level bytes are held from here on; the stream is let go.
+    // The level bytes and all that follows them are held from here on; the stream is let go.
     const U64 levelBytes = reader.Tell();
     const U64 rest = reader.Remaining();
-    std::vector<U8> trailer;
-    if (rest <= TrailerLimit)
-    {
-        trailer.resize(std::size_t(rest));
-        reader.ReadBytes(trailer.data(), rest);
-    }
-    m_reservation.Resize(m_name, levelBytes + trailer.size());
+    m_reservation.Resize(m_name, levelBytes + rest);
+    std::vector<U8> trailer(std::size_t(rest), 0);
+    reader.ReadBytes(trailer.data(), rest);
     m_trailer = std::move(trailer);
     m_levels = std::move(levels);
     m_undecoded = nullptr;

@@ -6,10 +6,9 @@
 // Opening reads the header only; the levels are read (under the stream's name) the first time
 // any level is asked for, so a damaged level fails then, and the sizes of the levels are known
 // from the header before then (GetLevelWidth, GetLevelHeight). Levels are written from their
-// stored bytes. Up to TrailerLimit bytes after level 0 are kept and written back after it, so
-// that a file saved unedited is the same bytes; more than that (an entry that claims far more
-// than its levels) are dropped: the file keeps its levels' bytes only, reserved from the
-// memory bound (Util::MemoryBound).
+// stored bytes. Whatever follows level 0 is kept and written back after it, so that a file
+// saved unedited is the same bytes; the levels' bytes and that tail are reserved from the
+// memory bound (Util::MemoryBound), which refuses a file that claims more than it leaves.
 #include <string>
 #include <vector>
 
@@ -83,8 +82,6 @@ public:
     U64 GetHeldBytes() const { return m_reservation.GetBytes(); }
 
     static constexpr U32 HeaderSize = 24;
-    // The most bytes after level 0 that are kept.
-    static constexpr U64 TrailerLimit = 4096;
 
 private:
     N4MipFile() = default;
@@ -92,7 +89,7 @@ private:
     void DecodeLevels() const;
     // The header, from offset 0, up to the first level.
     void ReadFileHeader(Util::RecordReader& reader);
-    // Copies the levels' bytes (and a short trailer) from the stream's position.
+    // Copies the levels' bytes and whatever follows them from the stream's position.
     void KeepLevelBytes(Util::BinaryStream& stream);
 
     mutable std::vector<Util::CountedPointer<GPLBMAPSection>> m_levels;
@@ -113,7 +110,7 @@ private:
     // The stream the levels are read from, at m_levelsAt, until they are read.
     mutable Util::CountedPointer<Util::BinaryStream> m_undecoded;
     U64 m_levelsAt = 0;
-    // Bytes after level 0, written back after it.
+    // Every byte after level 0, written back after it.
     mutable std::vector<U8> m_trailer;
     mutable Util::MemoryBound::Reservation m_reservation;
 };

@@ -172,63 +172,59 @@ public:
 };
 } // namespace
 
-// A file that claims far more than its levels (an entry of a container whose directory size
-// runs on past them) keeps its levels' bytes only, reserved from the memory bound, whichever
-// way it is opened; saved, it is the levels' file. A short tail after them is kept.
-TEST(N4MipFile, KeepsOnlyItsLevelsBytes)
+// Whatever follows the levels is kept, reserved from the memory bound with them, whichever way
+// the file is opened; an unedited file saves as the bytes it was read from. A tail that the
+// bound cannot hold refuses the file, holding nothing.
+TEST(N4MipFile, KeepsWhatFollowsItsLevels)
 {
     const Bytes sample = ReadFileBytes(SampleFolder() + "/n4-256x64.mip");
     Util::MemoryStream alone(sample, "alone.mip");
     const U64 levelBytes = N4MipFile(alone).GetHeldBytes();
     ASSERT_GT(levelBytes, 0u);
     ASSERT_LT(levelBytes, sample.size());
-    struct Case
+    for (std::size_t tail : {std::size_t(1), std::size_t(4096), std::size_t(6000), std::size_t(1) << 20})
     {
-        const char* what;
-        std::size_t tail;
-        U64 held;
-    };
-    const std::vector<Case> cases = {
-        {"a megabyte of zeros after the levels", 1 << 20, levelBytes},
-        {"a tail past the limit by one", N4MipFile::TrailerLimit + 1, levelBytes},
-        {"a tail at the limit", N4MipFile::TrailerLimit, levelBytes + N4MipFile::TrailerLimit},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(tail);
         Bytes bytes = sample;
-        bytes.resize(sample.size() + c.tail, 0);
-        Bytes kept = c.held == levelBytes ? sample : bytes;
+        for (std::size_t i = 0; i < tail; ++i)
+            bytes.push_back(U8(i * 7 + 3));
+        const U64 held = levelBytes + tail;
         const U64 taken = Util::MemoryBound::GetTaken();
         {
-            Util::MemoryStream stream(bytes, "lying.mip");
+            Util::MemoryStream stream(bytes, "tail.mip");
             N4MipFile byReference(stream);
-            EXPECT_EQ(byReference.GetHeldBytes(), c.held);
-            EXPECT_EQ(Util::MemoryBound::GetTaken() - taken, c.held);
+            EXPECT_EQ(byReference.GetHeldBytes(), held);
+            EXPECT_EQ(Util::MemoryBound::GetTaken() - taken, held);
             EXPECT_EQ(byReference.GetBitmap(0)->GetWidth(), 256u);
-            EXPECT_EQ(byReference.GetHeldBytes(), c.held);
+            EXPECT_EQ(byReference.GetHeldBytes(), held);
             Util::MemoryStream saved;
             byReference.Save(saved);
-            EXPECT_EQ(saved.GetBytes(), kept);
+            EXPECT_TRUE(saved.GetBytes() == bytes) << saved.GetBytes().size() << " bytes saved of " << bytes.size();
 
-            CountedPointer<Util::BinaryStream> file(new Util::MemoryStream(bytes, "lying.mip"));
-            EXPECT_EQ(N4MipFile(file).GetHeldBytes(), c.held) << "a stream that holds its bytes is copied from";
-
-            CountedPointer<Util::BinaryStream> shared(new MadeOnRead(bytes, "lying.mip"));
+            CountedPointer<Util::BinaryStream> shared(new MadeOnRead(bytes, "tail.mip"));
             N4MipFile byPointer(shared);
             EXPECT_EQ(byPointer.GetHeldBytes(), 0u);
-            EXPECT_EQ(byPointer.GetLevelWidth(0), 256u);
-            EXPECT_EQ(byPointer.GetLevelHeight(8), 1u);
-            EXPECT_TRUE(byPointer.HasUndecodedLevels());
             EXPECT_EQ(byPointer.GetBitmap(8)->GetWidth(), 1u);
-            EXPECT_EQ(byPointer.GetHeldBytes(), c.held);
+            EXPECT_EQ(byPointer.GetHeldBytes(), held);
             shared = nullptr;
             Util::MemoryStream resaved;
             byPointer.Save(resaved);
-            EXPECT_EQ(resaved.GetBytes(), kept);
+            EXPECT_TRUE(resaved.GetBytes() == bytes) << resaved.GetBytes().size() << " bytes saved of " << bytes.size();
         }
         EXPECT_EQ(Util::MemoryBound::GetTaken(), taken);
     }
+
+    Bytes bytes = sample;
+    bytes.resize(sample.size() + (1 << 20), 0);
+    const U64 taken = Util::MemoryBound::GetTaken();
+    Util::MemoryBound::Scope bound(taken + levelBytes + 1000);
+    Util::MemoryStream stream(bytes, "long.mip");
+    EXPECT_THROW(N4MipFile{stream}, Util::XMemoryBound);
+    CountedPointer<Util::BinaryStream> shared(new MadeOnRead(bytes, "long.mip"));
+    N4MipFile byPointer(shared);
+    EXPECT_THROW(byPointer.GetBitmap(0), Util::XMemoryBound);
+    EXPECT_TRUE(byPointer.HasUndecodedLevels());
+    EXPECT_EQ(Util::MemoryBound::GetTaken(), taken);
 }
 
 // Imploded pixels are reserved from the memory bound before they are unpacked and given back
