@@ -356,6 +356,12 @@ TEST(N4TrackSegment, Checks)
          "N4 ptf TrackSegment bm array size mismatch"},
         {"bs", patched(Segment(), [](Segment& s) { s.bs = [](N4Builder& b) { b.S32(1).S32(12); }; }),
          "N4 ptf TrackSegment bs array size mismatch"},
+        {"a floor among the X sections", patched(Segment(), [](Segment& s) { s.x = {FloorSection(-1, 1, 1)}; }),
+         "N4 ptf TrackSegment X section of another kind"},
+        {"a null X section", patched(Segment(), [](Segment& s) { s.x = {[](N4Builder& b) { b.S32(0); }}; }),
+         "N4 ptf TrackSegment X section of another kind"},
+        {"a cross section among the F sections", patched(Segment(), [](Segment& s) { s.f = {XSectionAt(0, 0)}; }),
+         "N4 ptf TrackSegment F section of another kind"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatError(c.bytes, Ptf()), c.message) << c.what;
@@ -552,6 +558,33 @@ TEST(N4TrackSegment, GeometryOfAStraightAndACorner)
     EXPECT_NEAR(r.Y, q.Y, 1e-9);
     EXPECT_EQ(track->FindSegment(100 + R * Pi / 2, remaining), 0);
     EXPECT_NEAR(remaining, 0, 1e-9);
+}
+
+// A segment without cross sections, or without floor sections, loads and answers the places
+// along it as the track window and the plans ask them: flat at altitude 0, with no floor named.
+TEST(N4TrackSegment, WithoutSectionsAnswersItsPlaces)
+{
+    Segment noX;
+    noX.f = {FloorSection(-10, 10, 4)};
+    Segment noF;
+    noF.startX = 100;
+    noF.endX = 200;
+    noF.x = {XSectionAt(-5, 2), XSectionAt(5, 2)};
+    Track t;
+    t.segments = {[=](N4Builder& b) { SegmentObject(b, noX); }, [=](N4Builder& b) { SegmentObject(b, noF); }};
+    auto file = RoundTrip(TrackBytes(t), Ptf());
+    auto track = TrackOf(*file);
+    ASSERT_EQ(track->GetSegmentCount(), 2);
+    const TrackPosition flat = track->GetPosition(50, 1);
+    EXPECT_NEAR(flat.X, 50, 1e-12);
+    EXPECT_NEAR(flat.Y, 1, 1e-12);
+    EXPECT_EQ(flat.Z, 0);
+    EXPECT_EQ(flat.Bank, 0);
+    EXPECT_EQ(flat.Floor, double(SurfaceGrass));
+    const TrackPosition raised = track->GetPosition(150, 1);
+    EXPECT_NEAR(raised.X, 150, 1e-12);
+    EXPECT_NEAR(raised.Z, 2, 1e-12);
+    EXPECT_NEAR(track->GetSegment(1)->GetPoint(0.5, 0).GetZ(), 2, 1e-12);
 }
 
 namespace
