@@ -21,15 +21,6 @@ Util::CountedPointer<Kind> AsKind(const Util::CountedPointer<ThreeDObject>& node
     kind = node;
     return kind;
 }
-
-// Each reference of a section list names a section of the list's kind.
-template <class Kind, class Child>
-void RequireKind(N4Archiver& archive, const std::vector<int>& ids, const Child& child, const char* message)
-{
-    for (int id : ids)
-        if (!AsKind<Kind>(child(id)))
-            archive.Fail(message);
-}
 } // namespace
 
 N4TrackSegment::N4TrackSegment(N4TdoFile& file, N4Archiver& archive, int id, U64 position)
@@ -43,11 +34,10 @@ N4TrackSegment::N4TrackSegment(N4TdoFile& file, N4Archiver& archive, int id, U64
     ReadReferences(archive, m_xSections, "N4 ptf TrackSegment X section array size mismatch");
     ReadReferences(archive, m_fSections, "N4 ptf TrackSegment F section array size mismatch");
     ReadReferences(archive, m_wSections, "N4 ptf TrackSegment W section array size mismatch");
-    // The places along the segment are taken from its cross and floor sections (a segment may
-    // have none: its places are then those of the plan).
-    const auto child = [this](int id) { return Child(id); };
-    RequireKind<ThreeDObjectXSection>(archive, m_xSections, child, "N4 ptf TrackSegment X section of another kind");
-    RequireKind<ThreeDObjectFSection>(archive, m_fSections, child, "N4 ptf TrackSegment F section of another kind");
+    // The walks and the places along the segment cast each section to its kind.
+    RequireKind<ThreeDObjectXSection>(archive, m_xSections, "N4 ptf TrackSegment X section of another kind");
+    RequireKind<ThreeDObjectFSection>(archive, m_fSections, "N4 ptf TrackSegment F section of another kind");
+    RequireKind<ThreeDObjectWSection>(archive, m_wSections, "N4 ptf TrackSegment W section of another kind");
     m_type = archive.ReadS32();
     if (m_type != 0 && m_type != 1)
         archive.Fail("N4 ptf TrackSegment unknown type");
