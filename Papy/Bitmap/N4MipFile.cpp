@@ -94,6 +94,7 @@ void N4MipFile::KeepLevelBytes(Util::BinaryStream& stream)
     const U64 kept = size > at ? size - at : 0;
     m_reservation = Util::MemoryBound::Reservation(m_name, kept);
     std::vector<U8> bytes(std::size_t(kept), 0);
+    stream.Seek(at);
     Util::RecordReader(stream).ReadBytes(bytes.data(), bytes.size());
     m_undecoded.Reset(new Util::MemoryStream(std::move(bytes), m_name));
 }
