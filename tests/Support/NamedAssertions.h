@@ -46,8 +46,8 @@ inline const NamedAssertion NamedAssertions[] = {
     {"ol.GetChildCount() == 3", {"GPLCarRoot"}},
     {"object_count >= 3", {"GPLTrackSections", "N2TrackSubSection1"}},
     {"object_count >= 2", {"N2TrackSections"}},
-    {"ol != 0", {"N2TdoFile"}},
-    {"nl != 0", {"N2TdoFile"}},
+    {"ol != 0", {"GPLTdoFile", "N2TdoFile"}},
+    {"nl != 0", {"GPLTdoFile", "N2TdoFile"}},
     {"pcf != 0", {"N2TdoFile"}},
     {"nl.GetNumberCount() == 4", {"N2TrackLink"}},
     // The N4 archive and its records.
