@@ -86,17 +86,54 @@ void N4MipFile::ReadFileHeader(Util::RecordReader& reader)
     m_name = name;
 }
 
-void N4MipFile::KeepLevelBytes(Util::BinaryStream& stream)
+void N4MipFile::KeepLevelBytes(Util::BinaryStream& stream, const Util::CountedPointer<Util::BinaryStream>& kept)
 {
-    // The levels and whatever follows them, to the end: an unedited file saves as it was read.
     const U64 at = stream.Tell();
     const U64 size = stream.Size();
-    const U64 kept = size > at ? size - at : 0;
-    m_reservation = Util::MemoryBound::Reservation(m_name, kept);
-    std::vector<U8> bytes(std::size_t(kept), 0);
+    // The levels end where the chunk sizes say; a chunk that cannot be walked (damaged) keeps
+    // the rest, for the levels' reading to refuse.
+    U64 end = at;
+    for (std::size_t m = 0; m < m_levels.size() && end < size; ++m)
+    {
+        if (size - end < ChunkHeader::ByteSize)
+        {
+            end = size;
+            break;
+        }
+        stream.Seek(end);
+        const ChunkHeader chunk(stream);
+        end = std::min(size, end + ChunkHeader::ByteSize + chunk.GetSize());
+    }
+    // What follows the levels is copied with them, unless it is long and the stream is kept:
+    // then it is read from there when the file is saved.
+    if (kept && size - end > TrailerLimit)
+        LeaveTrailer(kept, end, size - end);
+    else
+        end = size;
+    m_reservation = Util::MemoryBound::Reservation(m_name, end - at);
+    std::vector<U8> bytes(std::size_t(end - at), 0);
     stream.Seek(at);
     Util::RecordReader(stream).ReadBytes(bytes.data(), bytes.size());
     m_undecoded.Reset(new Util::MemoryStream(std::move(bytes), m_name));
+}
+
+void N4MipFile::LeaveTrailer(const Util::CountedPointer<Util::BinaryStream>& stream, U64 at, U64 size) const
+{
+    m_trailerStream = stream;
+    m_trailerAt = at;
+    m_trailerSize = size;
+}
+
+void N4MipFile::TakeTrailer() const
+{
+    if (!m_trailerStream)
+        return;
+    m_reservation.Resize(m_name, GetHeldBytes() + m_trailerSize);
+    std::vector<U8> bytes(std::size_t(m_trailerSize), 0);
+    m_trailerStream->Seek(m_trailerAt);
+    Util::RecordReader(*m_trailerStream).ReadBytes(bytes.data(), bytes.size());
+    m_trailer.insert(m_trailer.end(), bytes.begin(), bytes.end());
+    m_trailerStream = nullptr;
 }
 
 N4MipFile::N4MipFile(Util::BinaryStream& stream)
@@ -104,7 +141,7 @@ N4MipFile::N4MipFile(Util::BinaryStream& stream)
     stream.Seek(0);
     Util::RecordReader reader(stream);
     ReadFileHeader(reader);
-    KeepLevelBytes(stream);
+    KeepLevelBytes(stream, nullptr);
 }
 
 N4MipFile::N4MipFile(const Util::CountedPointer<Util::BinaryStream>& stream)
@@ -114,7 +151,7 @@ N4MipFile::N4MipFile(const Util::CountedPointer<Util::BinaryStream>& stream)
     ReadFileHeader(reader);
     if (!stream->MakesBytesOnRead())
     {
-        KeepLevelBytes(*stream);
+        KeepLevelBytes(*stream, stream);
         return;
     }
     m_levelsAt = stream->Tell();
@@ -194,9 +231,16 @@ void N4MipFile::DecodeLevels() const
         level->CheckChainLevel(m_name, LevelErrorTexts, m, m_heightExponent, m_widthExponent, format);
         levels[m] = level;
     }
-    // The level bytes and all that follows them are held from here on; the stream is let go.
-    const U64 levelBytes = reader.Tell();
-    const U64 rest = reader.Remaining();
+    // The level bytes are held from here on, and a short trailer; a long one (an entry that
+    // claims far more than its levels) is left in the stream until the file is saved.
+    const U64 levelsEnd = stream.Tell();
+    const U64 levelBytes = levelsEnd - m_levelsAt;
+    U64 rest = reader.Remaining();
+    if (rest > TrailerLimit && m_undecoded->MakesBytesOnRead())
+    {
+        LeaveTrailer(m_undecoded, levelsEnd, rest);
+        rest = 0;
+    }
     m_reservation.Resize(m_name, levelBytes + rest);
     std::vector<U8> trailer(std::size_t(rest), 0);
     reader.ReadBytes(trailer.data(), rest);
@@ -244,6 +288,7 @@ float N4MipFile::GetUnknownFloat(U32 i) const
 void N4MipFile::Save(Util::BinaryStream& stream) const
 {
     DecodeLevels();
+    TakeTrailer();
     N4MipHeader header{
         .version = m_version,
         .format = m_format,
@@ -299,6 +344,9 @@ Util::CountedPointer<MipFile> N4MipFile::Clone() const
     c.m_unknownFloats = m_unknownFloats;
     c.m_name = m_name;
     c.m_trailer = m_trailer;
+    c.m_trailerStream = m_trailerStream;
+    c.m_trailerAt = m_trailerAt;
+    c.m_trailerSize = m_trailerSize;
     c.m_reservation = Util::MemoryBound::Reservation(m_name, GetHeldBytes());
     for (const auto& level : m_levels)
         c.m_levels.push_back(level->Clone(Util::CountedPointer<Palette>()));

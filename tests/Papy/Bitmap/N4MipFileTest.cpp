@@ -172,9 +172,10 @@ public:
 };
 } // namespace
 
-// Whatever follows the levels is kept, reserved from the memory bound with them, whichever way
-// the file is opened; an unedited file saves as the bytes it was read from. A tail that the
-// bound cannot hold refuses the file, holding nothing.
+// Whatever follows the levels is kept, within the memory bound, and an unedited file saves as
+// the bytes it was read from, whichever way it is opened. A long trailer in a stream the file
+// keeps (an entry that claims far more than its levels) is held only once the file is saved:
+// showing the levels never holds it. A trailer past the bound refuses the file, or its save.
 TEST(N4MipFile, KeepsWhatFollowsItsLevels)
 {
     const Bytes sample = ReadFileBytes(SampleFolder() + "/n4-256x64.mip");
@@ -182,49 +183,62 @@ TEST(N4MipFile, KeepsWhatFollowsItsLevels)
     const U64 levelBytes = N4MipFile(alone).GetHeldBytes();
     ASSERT_GT(levelBytes, 0u);
     ASSERT_LT(levelBytes, sample.size());
-    for (std::size_t tail : {std::size_t(1), std::size_t(4096), std::size_t(6000), std::size_t(1) << 20})
+    const U64 taken = Util::MemoryBound::GetTaken();
+    for (std::size_t tail : {std::size_t(1), std::size_t(N4MipFile::TrailerLimit), std::size_t(6000),
+                             std::size_t(1) << 20})
     {
         SCOPED_TRACE(tail);
         Bytes bytes = sample;
         for (std::size_t i = 0; i < tail; ++i)
             bytes.push_back(U8(i * 7 + 3));
-        const U64 held = levelBytes + tail;
-        const U64 taken = Util::MemoryBound::GetTaken();
+        const U64 all = levelBytes + tail;
+        const U64 shown = tail <= N4MipFile::TrailerLimit ? all : levelBytes;
+        const auto savesAsRead = [&](const N4MipFile& file) {
+            Util::MemoryStream saved;
+            file.Save(saved);
+            EXPECT_TRUE(saved.GetBytes() == bytes) << saved.GetBytes().size() << " bytes saved of " << bytes.size();
+            EXPECT_EQ(file.GetHeldBytes(), all);
+        };
         {
             Util::MemoryStream stream(bytes, "tail.mip");
             N4MipFile byReference(stream);
-            EXPECT_EQ(byReference.GetHeldBytes(), held);
-            EXPECT_EQ(Util::MemoryBound::GetTaken() - taken, held);
+            EXPECT_EQ(byReference.GetHeldBytes(), all);
+            EXPECT_EQ(Util::MemoryBound::GetTaken() - taken, all);
             EXPECT_EQ(byReference.GetBitmap(0)->GetWidth(), 256u);
-            EXPECT_EQ(byReference.GetHeldBytes(), held);
-            Util::MemoryStream saved;
-            byReference.Save(saved);
-            EXPECT_TRUE(saved.GetBytes() == bytes) << saved.GetBytes().size() << " bytes saved of " << bytes.size();
+            savesAsRead(byReference);
+
+            N4MipFile copied(CountedPointer<Util::BinaryStream>(new Util::MemoryStream(bytes, "tail.mip")));
+            EXPECT_EQ(copied.GetHeldBytes(), shown) << "a stream that holds its bytes is copied from";
+            EXPECT_EQ(copied.GetBitmap(0)->GetWidth(), 256u);
+            EXPECT_EQ(copied.GetHeldBytes(), shown);
+            savesAsRead(copied);
 
             CountedPointer<Util::BinaryStream> shared(new MadeOnRead(bytes, "tail.mip"));
             N4MipFile byPointer(shared);
-            EXPECT_EQ(byPointer.GetHeldBytes(), 0u);
-            EXPECT_EQ(byPointer.GetBitmap(8)->GetWidth(), 1u);
-            EXPECT_EQ(byPointer.GetHeldBytes(), held);
             shared = nullptr;
-            Util::MemoryStream resaved;
-            byPointer.Save(resaved);
-            EXPECT_TRUE(resaved.GetBytes() == bytes) << resaved.GetBytes().size() << " bytes saved of " << bytes.size();
+            EXPECT_EQ(byPointer.GetHeldBytes(), 0u);
+            EXPECT_EQ(byPointer.GetLevelHeight(8), 1u);
+            EXPECT_EQ(byPointer.GetBitmap(8)->GetWidth(), 1u);
+            EXPECT_EQ(byPointer.GetHeldBytes(), shown);
+            Util::CountedPointer<MipFile> clone = byPointer.Clone();
+            savesAsRead(byPointer);
+            Util::MemoryStream cloneSaved;
+            clone->Save(cloneSaved);
+            EXPECT_TRUE(cloneSaved.GetBytes() == bytes);
         }
         EXPECT_EQ(Util::MemoryBound::GetTaken(), taken);
     }
 
     Bytes bytes = sample;
     bytes.resize(sample.size() + (1 << 20), 0);
-    const U64 taken = Util::MemoryBound::GetTaken();
     Util::MemoryBound::Scope bound(taken + levelBytes + 1000);
     Util::MemoryStream stream(bytes, "long.mip");
     EXPECT_THROW(N4MipFile{stream}, Util::XMemoryBound);
-    CountedPointer<Util::BinaryStream> shared(new MadeOnRead(bytes, "long.mip"));
-    N4MipFile byPointer(shared);
-    EXPECT_THROW(byPointer.GetBitmap(0), Util::XMemoryBound);
-    EXPECT_TRUE(byPointer.HasUndecodedLevels());
-    EXPECT_EQ(Util::MemoryBound::GetTaken(), taken);
+    N4MipFile byPointer(CountedPointer<Util::BinaryStream>(new MadeOnRead(bytes, "long.mip")));
+    EXPECT_EQ(byPointer.GetBitmap(0)->GetWidth(), 256u);
+    Util::MemoryStream saved;
+    EXPECT_THROW(byPointer.Save(saved), Util::XMemoryBound);
+    EXPECT_EQ(byPointer.GetHeldBytes(), levelBytes);
 }
 
 // Imploded pixels are reserved from the memory bound before they are unpacked and given back
