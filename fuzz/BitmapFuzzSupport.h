@@ -2,7 +2,8 @@
 // What the bitmap fuzz harnesses share: a loaded file seen as its levels and its save, and
 // the round that every input goes through. A file that loads has every pixel of every level
 // read, is saved, loaded back and saved again: the two saves must be the same bytes. Our own
-// exceptions are the answers a bad file may give; anything else is a finding.
+// exceptions are the answers a bad file may give (an assertion only when it is one of the named
+// refusals of Refusal.h); anything else is a finding.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "Util/CountedPointer.h"
 #include "Util/Exception.h"
 #include "Util/MemoryStream.h"
+#include "Refusal.h"
 
 namespace BitmapFuzz
 {
@@ -50,8 +52,9 @@ inline void ReadEveryPixel(const Loaded& loaded)
                 for (U32 c = 0; c < level->GetWidth(); ++c)
                     level->GetPixel(r, c);
         }
-        catch (const Velmo::Util::XAssertion&)
+        catch (const Velmo::Util::XAssertion& e)
         {
+            VelmoFuzz::Refused(e);
         }
     }
 }
@@ -71,8 +74,9 @@ inline int Run(const char* harness, const std::uint8_t* data, std::size_t size, 
     {
         loaded = load(kind, bytes);
     }
-    catch (const Velmo::Util::Exception&)
+    catch (const Velmo::Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
         return 0;
     }
     ReadEveryPixel(loaded);

@@ -11,6 +11,7 @@
 #include "Papy/Race/N2CamFile.h"
 #include "Util/Exception.h"
 #include "Util/MemoryStream.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 
@@ -72,8 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Save(Papy::GPLCamFile(again)) != saved)
             Finding("a saved file does not save back the same");
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     return 0;
 }

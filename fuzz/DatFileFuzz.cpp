@@ -18,6 +18,7 @@
 #include "Util/CountedPointer.h"
 #include "Util/CharBuffer.h"
 #include "Util/Exception.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 using namespace Velmo::Papy;
@@ -56,8 +57,9 @@ void Walk(DatFile& dat)
             if (Util::CountedPointer<Util::BinaryStream> byName = dat.OpenEntry(name))
                 ReadEntry(*byName);
         }
-        catch (const Util::Exception&)
+        catch (const Util::Exception& e)
         {
+            VelmoFuzz::Refused(e);
         }
     }
 }
@@ -76,16 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const U8* data, std::size_t size)
         ICR2DatFile dat(stream);
         Walk(dat);
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     try
     {
         N4DatFile dat(stream);
         Walk(dat);
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     return 0;
 }

@@ -11,9 +11,12 @@
 
 #include "Papy/GPL/GPLSaveSupport.h"
 #include "Papy/GPL/GPLTdoFile.h"
+#include "Papy/Model/ThreeDObjectHandle.h"
+#include "Papy/Model/ThreeDObjectRoot.h"
 #include "Papy/Model/Options.h"
 #include "Util/CharBuffer.h"
 #include "Util/Exception.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 
@@ -31,7 +34,9 @@ void AskNode(Papy::ThreeDObject& node, Util::BinaryStream& scratch)
     try
     {
         node.GetId();
-        node.GetFileOffset();
+        // The root and the handles have no place in the file: nobody asks them theirs.
+        if (!dynamic_cast<Papy::ThreeDObjectRoot*>(&node) && !dynamic_cast<Papy::ThreeDObjectHandle*>(&node))
+            node.GetFileOffset();
         node.GetType();
         for (int i = 0; i < node.GetIntegerCount(); ++i)
             node.GetInteger(i);
@@ -42,24 +47,27 @@ void AskNode(Papy::ThreeDObject& node, Util::BinaryStream& scratch)
         for (int i = 0; i < node.GetBooleanCount(); ++i)
             node.GetBoolean(i);
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
         // A dangling reference behind a value: the assertion of the look-up.
     }
     try
     {
         node.GetName();
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     try
     {
         scratch.Seek(0);
         node.Write(scratch, 0);
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
 }
 
@@ -72,8 +80,9 @@ void Exercise(const std::uint8_t* data, std::size_t size)
         buffer->Attach(U32(size), data);
         file.Reset(new Papy::GPLTdoFile(Util::CountedPointer<Util::BinaryStream>(buffer)));
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
         return;
     }
 
@@ -85,8 +94,9 @@ void Exercise(const std::uint8_t* data, std::size_t size)
         before = VelmoTest::Dump(*file);
         walked = true;
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     for (const auto& handle : file->GetHandles())
     {
@@ -95,8 +105,9 @@ void Exercise(const std::uint8_t* data, std::size_t size)
             VelmoTest::DumpVisitor dump;
             handle->Accept(dump);
         }
-        catch (const Util::Exception&)
+        catch (const Util::Exception& e)
         {
+            VelmoFuzz::Refused(e);
         }
     }
 
@@ -109,8 +120,9 @@ void Exercise(const std::uint8_t* data, std::size_t size)
     {
         saved = VelmoTest::SaveToBytes(*file);
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
         return;
     }
     Util::CountedPointer<Papy::GPLTdoFile> again;

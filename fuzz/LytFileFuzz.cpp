@@ -10,6 +10,7 @@
 #include "Papy/Race/GPLLytFile.h"
 #include "Util/Exception.h"
 #include "Util/MemoryStream.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 
@@ -58,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Finding("copy, paste and delete changed the count");
         }
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     return 0;
 }

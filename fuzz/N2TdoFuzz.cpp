@@ -29,6 +29,7 @@
 #include "Util/Exception.h"
 #include "Util/StreamIO.h"
 #include "Papy/N2/N2FactorySupport.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 using Util::CountedPointer;
@@ -109,8 +110,9 @@ private:
         {
             f();
         }
-        catch (const Util::Exception&)
+        catch (const Util::Exception& e)
         {
+            VelmoFuzz::Refused(e);
         }
     }
 };
@@ -149,8 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         buffer->Attach(U32(size), data);
         file.Reset(new Papy::N2TdoFile(CountedPointer<Util::BinaryStream>(buffer), &factory));
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
         return 0;
     }
 
@@ -159,8 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Viewer viewer;
         file->GetRoot()->Accept(viewer);
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
 
     std::vector<std::uint8_t> prim;
@@ -184,8 +188,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             node->Write(out, U32(id));
         }
-        catch (const Util::Exception&)
+        catch (const Util::Exception& e)
         {
+            VelmoFuzz::Refused(e);
             // A reference to a node without a place in the file: this record cannot be written.
             whole = false;
         }

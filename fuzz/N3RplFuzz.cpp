@@ -12,6 +12,7 @@
 #include "Papy/Race/N3RplFile.h"
 #include "Util/Exception.h"
 #include "Util/MemoryStream.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 
@@ -56,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
         }
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
-// libFuzzer harness of the N4 bitmap readers. The first byte chooses the reader (even: .mip,
-// odd: .stp); the rest is the file. A MIP that opens has its levels read (the first level
+// libFuzzer harness of the N4 bitmap readers. The first byte modulo 3 chooses the reader (0:
+// .mip from a stream read in place, 1: .stp, 2: .mip from a stream it keeps, which leaves a long
+// trailer there until it is saved); the rest is the file. A MIP that opens has its levels read (the first level
 // query reads them all) and every pixel of every level decoded; an STP has every pixel
 // decoded. What loads is saved, loaded back and saved again: the two saves must be the same
 // bytes, and an unedited MIP saves as the bytes it was read from. Our own exceptions are the
@@ -27,9 +28,11 @@ Loaded Load(unsigned kind, std::vector<U8> bytes)
 {
     Util::MemoryStream stream(std::move(bytes), "fuzz");
     Loaded loaded;
-    if (kind == 0)
+    if (kind != 1)
     {
-        Util::CountedPointer<N4MipFile> file(new N4MipFile(stream));
+        Util::CountedPointer<N4MipFile> file(
+            kind == 0 ? new N4MipFile(stream)
+                      : new N4MipFile(Util::CountedPointer<Util::BinaryStream>(new Util::MemoryStream(stream.GetBytes(), "fuzz"))));
         for (U32 i = 0; i < file->GetBitmapCount(); ++i)
             loaded.levels.push_back(file->GetBitmap(i));
         loaded.save = [file](Util::BinaryStream& out) { file->Save(out); };
@@ -46,5 +49,5 @@ Loaded Load(unsigned kind, std::vector<U8> bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    return BitmapFuzz::Run("N4BitmapFuzz", data, size, 2, Load, [](unsigned kind) { return kind == 0; });
+    return BitmapFuzz::Run("N4BitmapFuzz", data, size, 3, Load, [](unsigned kind) { return kind != 1; });
 }

@@ -4,9 +4,11 @@
 // lists, save it to memory, load that again and save it once more: the two saves must agree.
 //
 // A Util exception while loading is the reader refusing a bad file. A Util exception from one
-// question to a node (an assertion on a value the node holds) ends only that question. Any
-// other exception, a sanitizer report or a disagreement of the saves is a fault: the harness
-// aborts, which libFuzzer reports with the input.
+// question to a node (a look-up of a value the node holds) ends only that question. An assertion
+// that refuses no file (Refusal.h), any other exception, a sanitizer report or a disagreement of
+// the saves is a fault: the harness aborts, which libFuzzer reports with the input. The
+// questions are the callers' own: indices within the counts the node gives, and no file offset
+// of the root, which has none.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +52,7 @@
 #include "Util/MemoryStream.h"
 #include "Util/CharBuffer.h"
 #include "Util/Exception.h"
+#include "Refusal.h"
 
 namespace VelmoFuzz
 {
@@ -73,8 +76,9 @@ void Ask(F&& question)
     {
         question();
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        Refused(e);
     }
     catch (const std::exception& e)
     {
@@ -97,7 +101,9 @@ struct Sink
 
 inline void AskGeneric(ThreeDObject& node, Sink& sink)
 {
-    Ask([&] { sink(double(node.GetId()) + double(node.GetFileOffset()) + double(node.GetType().size())); });
+    Ask([&] { sink(double(node.GetId()) + double(node.GetType().size())); });
+    if (!dynamic_cast<ThreeDObjectRoot*>(&node))
+        Ask([&] { sink(double(node.GetFileOffset())); });
     Ask([&] { sink(double(node.GetName().size())); });
     Ask([&] { for (int i = 0, n = Items(node.GetIntegerCount()); i < n; ++i) sink(node.GetInteger(i)); });
     Ask([&] { for (int i = 0, n = Items(node.GetFloatCount()); i < n; ++i) sink(node.GetFloat(i)); });
@@ -153,7 +159,10 @@ inline void AskKind(ThreeDObject& node, Sink& sink)
         Ask([&] { sink(n->GetGripModifier()); });
         Ask([&] { (void)n->GetTrackFunction(); });
         Ask([&] { sink(n->HasBaseTexture() + n->HasLightMapTexture()); });
-        for (int i = -1; i < 3; ++i)
+        // One block of texel parameters for each of the base texture and the light map.
+        int texels = 0;
+        Ask([&] { texels = n->HasBaseTexture() + n->HasLightMapTexture(); });
+        for (int i = 0; i < texels; ++i)
         {
             Ask([&] { sink(n->UsesDefaultTexelParameters(i) + n->IsHorizontalTexelFixed(i)); });
             Ask([&] {
@@ -288,8 +297,11 @@ inline void AskKind(ThreeDObject& node, Sink& sink)
                     sink(n->GetBumpMapSize(i, j) + n->GetBumpMapDistance(i, j));
             }
         });
+        // A track without segments has no positions: callers ask only a track that has some.
         for (double distance : {0.0, 10.0, 1000.0})
             Ask([&] {
+                if (n->GetSegmentCount() == 0)
+                    return;
                 TrackPosition p = n->GetPosition(distance, 1.0);
                 sink(p.X + p.Heading + p.Floor);
             });
@@ -377,7 +389,9 @@ inline void AskKind(ThreeDObject& node, Sink& sink)
         Ask([&] {
             for (int s = 0, c = Items(n->GetSubsectionCount()); s < c; ++s)
             {
-                sink(n->GetSplitPoint(s));
+                // n subsections have n - 1 split points between them.
+                if (s + 1 < c)
+                    sink(n->GetSplitPoint(s));
                 for (int e = 0; e < n->GetEntryCount(); ++e)
                     Ask([&] {
                         if (!n->HasEntry(s, e))
@@ -385,7 +399,8 @@ inline void AskKind(ThreeDObject& node, Sink& sink)
                         Ask([&] { sink(n->GetEntryAppearance(s, e) ? 1 : 0); });
                         Ask([&] { sink(n->GetEntryTextureCoords(s, e)->GetId()); });
                         Ask([&] { sink(n->HasEntryBaseTexture(s, e) + n->HasEntryLightMapTexture(s, e)); });
-                        for (int l = 0; l < 2; ++l)
+                        const int links = n->HasEntryBaseTexture(s, e) + n->HasEntryLightMapTexture(s, e);
+                        for (int l = 0; l < links; ++l)
                             Ask([&] {
                                 sink(n->UsesDefaultTexelParameters(s, e, l) + n->IsHorizontalTexelFixed(s, e, l) +
                                      n->GetHorizontalTexelSize(s, e, l) + n->GetHorizontalTexelSkew(s, e, l) +
@@ -452,8 +467,9 @@ inline int ExerciseN4(const std::uint8_t* data, std::size_t size, const N4Archiv
     {
         file = LoadBytes(data, size, archivers);
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        Refused(e);
         return 0;
     }
     catch (const std::exception& e)

@@ -16,6 +16,7 @@
 #include "Util/FileSearch.h"
 #include "Util/FileSystem.h"
 #include "Util/PathName.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 using namespace Velmo::Util;
@@ -123,8 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!text.empty())
                 Fail("a path that cannot be made absolute was taken");
         }
-        catch (const XAssertion&)
+        catch (const Exception& e)
         {
+            // A name the system cannot take (a NUL, too long) is refused with its reason.
+            VelmoFuzz::Refused(e);
         }
     }
 
@@ -141,8 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
              directory.GetParent() + directory.GetName() + "/" != path))
             Fail("parent and name do not make the folder path");
     }
-    catch (const XAssertion&)
+    catch (const Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
 
     // The pattern part as a list of patterns, in a folder of known names.

@@ -17,6 +17,7 @@
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Util/CountedPointer.h"
 #include "Util/Exception.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 using namespace Velmo::Papy;
@@ -41,8 +42,9 @@ void Build(const std::string& path)
         if (!factory && !std::filesystem::is_regular_file(path))
             std::abort(); // a folder always gets a factory
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Papy/Race/GPLRpyFile.h"
 #include "Util/Exception.h"
 #include "Util/MemoryStream.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 
@@ -55,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     file.GetSampleAngle(d, f);
         }
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "Util/CountedPointer.h"
 #include "Util/Exception.h"
 #include "Util/StreamIO.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 using namespace Velmo::Util;
@@ -98,14 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
         }
     }
-    catch (const XAssertion&)
+    catch (const Exception& e)
     {
-    }
-    catch (const XFileRead&)
-    {
-    }
-    catch (const XFileSeek&) // an offset beyond a memory parent's end
-    {
+        // A short or damaged entry, an offset beyond a memory parent's end.
+        VelmoFuzz::Refused(e);
     }
 
     try
@@ -122,11 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (entry.Tell() != n)
             Fail("a write did not advance by its count");
     }
-    catch (const XFileRead&)
+    catch (const Exception& e)
     {
-    }
-    catch (const XFileSeek&)
-    {
+        VelmoFuzz::Refused(e);
     }
     if (!std::equal(container.begin(), container.end(), data + 11))
         Fail("the container changed");

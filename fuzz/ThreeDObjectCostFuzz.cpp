@@ -56,6 +56,7 @@
 #include "Vantrel/Drawing/ThreeDObjectViewPainter.h"
 #include "Vantrel/Drawing/ThreeDObjectViewState.h"
 #include "Vantrel/Drawing/TrackPlanScene.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 
@@ -1139,8 +1140,9 @@ WalkCost Frame(bool track3D, bool inside, const Util::CountedPointer<Papy::TdoFi
         painter.DrawScene(state, tdo.Get(), draw, {});
         glFinish();
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     cost.Seconds = Now() - start;
     // The frame's budget: as the paint left it, or as far as a failing walk took it.
@@ -1150,8 +1152,9 @@ WalkCost Frame(bool track3D, bool inside, const Util::CountedPointer<Papy::TdoFi
         painter.Destroy(state);
         visitor.DestroyGL();
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     return cost;
 }
@@ -1172,8 +1175,9 @@ WalkCost Check(const Util::CountedPointer<Papy::TdoFile>& tdo, const Util::Count
             check.ClearRecords();
             root->Accept(check);
         }
-        catch (const Util::Exception&)
+        catch (const Util::Exception& e)
         {
+            VelmoFuzz::Refused(e);
         }
         cost.Taken = check.GetBudget().GetTaken();
     }
@@ -1197,8 +1201,9 @@ WalkCost ClipTest(const Util::CountedPointer<Papy::TdoFile>& tdo,
         clip.Reset();
         root->Accept(clip);
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     cost.Taken = clip.GetBudget().GetTaken();
     clip.Reset();
@@ -1291,6 +1296,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     catch (const Util::Exception& error)
     {
+        VelmoFuzz::Refused(error);
         // COST_FUZZ_VERBOSE=1: why a made object did not load (the generator's own faults).
         static const bool verbose = std::getenv("COST_FUZZ_VERBOSE") != nullptr;
         if (verbose)

@@ -16,6 +16,7 @@
 #include "Papy/Track/TrkTrack.h"
 #include "Util/Exception.h"
 #include "Util/MemoryStream.h"
+#include "Refusal.h"
 
 using namespace Velmo;
 using namespace Velmo::Papy;
@@ -44,9 +45,10 @@ void ExerciseTrack(std::vector<U8> bytes)
             for (double v : {p.X, p.Y, p.Z, p.Heading, p.Pitch, p.Bank})
                 Check(std::isfinite(v));
         }
-        catch (const Util::XAssertion&)
+        catch (const Util::XAssertion& e)
         {
             // A floor code beyond the game's table.
+            VelmoFuzz::Refused(e);
         }
     }
     for (int s = 0; s < track.GetSegmentCount(); ++s)
@@ -79,8 +81,9 @@ void ExerciseTrack(std::vector<U8> bytes)
     {
         converted = Util::CountedPointer<GPLTrkFile>(new GPLTrkFile(*file));
     }
-    catch (const Util::XAssertion&)
+    catch (const Util::XAssertion& e)
     {
+        VelmoFuzz::Refused(e);
         return;
     }
     Util::MemoryStream third("converted.trk");
@@ -171,8 +174,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         }
     }
-    catch (const Util::Exception&)
+    catch (const Util::Exception& e)
     {
+        VelmoFuzz::Refused(e);
     }
     return 0;
 }

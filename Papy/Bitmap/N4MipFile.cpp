@@ -86,7 +86,7 @@ void N4MipFile::ReadFileHeader(Util::RecordReader& reader)
     m_name = name;
 }
 
-void N4MipFile::KeepLevelBytes(Util::BinaryStream& stream)
+void N4MipFile::KeepLevelBytes(Util::BinaryStream& stream, const Util::CountedPointer<Util::BinaryStream>& kept)
 {
     const U64 at = stream.Tell();
     const U64 size = stream.Size();
@@ -104,13 +104,36 @@ void N4MipFile::KeepLevelBytes(Util::BinaryStream& stream)
         const ChunkHeader chunk(stream);
         end = std::min(size, end + ChunkHeader::ByteSize + chunk.GetSize());
     }
-    if (size - end <= TrailerLimit)
+    // What follows the levels is copied with them, unless it is long and the stream is kept:
+    // then it is read from there when the file is saved.
+    if (kept && size - end > TrailerLimit)
+        LeaveTrailer(kept, end, size - end);
+    else
         end = size;
     m_reservation = Util::MemoryBound::Reservation(m_name, end - at);
-    std::vector<U8> bytes(std::size_t(end - at));
+    std::vector<U8> bytes(std::size_t(end - at), 0);
     stream.Seek(at);
     Util::RecordReader(stream).ReadBytes(bytes.data(), bytes.size());
     m_undecoded.Reset(new Util::MemoryStream(std::move(bytes), m_name));
+}
+
+void N4MipFile::LeaveTrailer(const Util::CountedPointer<Util::BinaryStream>& stream, U64 at, U64 size) const
+{
+    m_trailerStream = stream;
+    m_trailerAt = at;
+    m_trailerSize = size;
+}
+
+void N4MipFile::TakeTrailer() const
+{
+    if (!m_trailerStream)
+        return;
+    m_reservation.Resize(m_name, m_reservation.GetBytes() + m_trailerSize);
+    std::vector<U8> bytes(std::size_t(m_trailerSize), 0);
+    m_trailerStream->Seek(m_trailerAt);
+    Util::RecordReader(*m_trailerStream).ReadBytes(bytes.data(), bytes.size());
+    m_trailer.insert(m_trailer.end(), bytes.begin(), bytes.end());
+    m_trailerStream = nullptr;
 }
 
 N4MipFile::N4MipFile(Util::BinaryStream& stream)
@@ -118,7 +141,7 @@ N4MipFile::N4MipFile(Util::BinaryStream& stream)
     stream.Seek(0);
     Util::RecordReader reader(stream);
     ReadFileHeader(reader);
-    KeepLevelBytes(stream);
+    KeepLevelBytes(stream, nullptr);
 }
 
 N4MipFile::N4MipFile(const Util::CountedPointer<Util::BinaryStream>& stream)
@@ -128,7 +151,7 @@ N4MipFile::N4MipFile(const Util::CountedPointer<Util::BinaryStream>& stream)
     ReadFileHeader(reader);
     if (!stream->MakesBytesOnRead())
     {
-        KeepLevelBytes(*stream);
+        KeepLevelBytes(*stream, stream);
         return;
     }
     m_levelsAt = stream->Tell();
@@ -208,16 +231,19 @@ void N4MipFile::DecodeLevels() const
         level->CheckChainLevel(m_name, LevelErrorTexts, m, m_heightExponent, m_widthExponent, format);
         levels[m] = level;
     }
-    // The levels hold their own bytes in the bound from here on; the stream is let go, and the
-    // file holds only its trailer.
-    const U64 rest = reader.Remaining();
-    std::vector<U8> trailer;
-    if (rest <= TrailerLimit)
+    // The levels hold their own bytes in the bound from here on, and the file a short trailer; a
+    // long one (an entry that claims far more than its levels) is left in the stream until the
+    // file is saved.
+    const U64 levelsEnd = stream.Tell();
+    U64 rest = reader.Remaining();
+    if (rest > TrailerLimit && m_undecoded->MakesBytesOnRead())
     {
-        trailer.resize(std::size_t(rest));
-        reader.ReadBytes(trailer.data(), rest);
+        LeaveTrailer(m_undecoded, levelsEnd, rest);
+        rest = 0;
     }
-    m_reservation.Resize(m_name, trailer.size());
+    m_reservation.Resize(m_name, rest);
+    std::vector<U8> trailer(std::size_t(rest), 0);
+    reader.ReadBytes(trailer.data(), rest);
     m_trailer = std::move(trailer);
     m_levels = std::move(levels);
     m_undecoded = nullptr;
@@ -271,6 +297,7 @@ float N4MipFile::GetUnknownFloat(U32 i) const
 void N4MipFile::Save(Util::BinaryStream& stream) const
 {
     DecodeLevels();
+    TakeTrailer();
     N4MipHeader header{
         .version = m_version,
         .format = m_format,
@@ -326,6 +353,10 @@ Util::CountedPointer<MipFile> N4MipFile::Clone() const
     c.m_unknownFloats = m_unknownFloats;
     c.m_name = m_name;
     c.m_trailer = m_trailer;
+    c.m_trailerStream = m_trailerStream;
+    c.m_trailerAt = m_trailerAt;
+    c.m_trailerSize = m_trailerSize;
+    // The levels' clones hold their own bytes; the file its trailer.
     c.m_reservation = Util::MemoryBound::Reservation(m_name, m_reservation.GetBytes());
     for (const auto& level : m_levels)
         c.m_levels.push_back(level->Clone(Util::CountedPointer<Palette>()));

@@ -6,10 +6,11 @@
 // Opening reads the header only; the levels are read (under the stream's name) the first time
 // any level is asked for, so a damaged level fails then, and the sizes of the levels are known
 // from the header before then (GetLevelWidth, GetLevelHeight). Levels are written from their
-// stored bytes. Up to TrailerLimit bytes after level 0 are kept and written back after it, so
-// that a file saved unedited is the same bytes; more than that (an entry that claims far more
-// than its levels) are dropped: the file keeps its levels' bytes only, reserved from the
-// memory bound (Util::MemoryBound).
+// stored bytes. Whatever follows level 0 is kept and written back after it, so that a file
+// saved unedited is the same bytes. The levels' bytes and that trailer are reserved from the
+// memory bound (Util::MemoryBound) when held: a trailer longer than TrailerLimit in a stream
+// the file keeps (an entry that claims far more than its levels) is read from there only when
+// the file is saved, so that showing the levels never holds it.
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ public:
     U64 GetHeldBytes() const;
 
     static constexpr U32 HeaderSize = 24;
-    // The most bytes after level 0 that are kept.
+    // The longest trailer copied with the levels from a stream the file keeps.
     static constexpr U64 TrailerLimit = 4096;
 
 private:
@@ -93,8 +94,13 @@ private:
     void DecodeLevels() const;
     // The header, from offset 0, up to the first level.
     void ReadFileHeader(Util::RecordReader& reader);
-    // Copies the levels' bytes (and a short trailer) from the stream's position.
-    void KeepLevelBytes(Util::BinaryStream& stream);
+    // Copies the levels' bytes and the trailer from the stream's position; a long trailer is
+    // left in kept, the stream itself held by counted pointer, when there is one.
+    void KeepLevelBytes(Util::BinaryStream& stream, const Util::CountedPointer<Util::BinaryStream>& kept);
+    // The trailer of size bytes at offset at of stream, read when the file is saved.
+    void LeaveTrailer(const Util::CountedPointer<Util::BinaryStream>& stream, U64 at, U64 size) const;
+    // Reads a trailer left in its stream, reserving it from the memory bound.
+    void TakeTrailer() const;
 
     mutable std::vector<Util::CountedPointer<GPLBMAPSection>> m_levels;
     U16 m_version = 0;
@@ -114,8 +120,12 @@ private:
     // The stream the levels are read from, at m_levelsAt, until they are read.
     mutable Util::CountedPointer<Util::BinaryStream> m_undecoded;
     U64 m_levelsAt = 0;
-    // Bytes after level 0, written back after it.
+    // Every byte after level 0, written back after it; or, until saved, the stream and place
+    // of a long one.
     mutable std::vector<U8> m_trailer;
+    mutable Util::CountedPointer<Util::BinaryStream> m_trailerStream;
+    mutable U64 m_trailerAt = 0;
+    mutable U64 m_trailerSize = 0;
     mutable Util::MemoryBound::Reservation m_reservation;
 };
 } // namespace Velmo::Papy

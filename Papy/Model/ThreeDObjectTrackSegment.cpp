@@ -185,9 +185,11 @@ TrackPosition ThreeDObjectTrackSegment::Place(double f, double latitude, bool st
 
     // Altitude, pitch and bank from the cross sections, whose latitudes increase along the
     // list: between two sections the surface is interpolated; left of the first or at or
-    // beyond the last the nearest section alone gives the altitude and the bank is 0.
-    int xCount = GetXSectionCount();
-    VELMO_ASSERT_TEXT(xCount > 0, "GetXSectionCount() > 0");
+    // beyond the last the nearest section alone gives the altitude and the bank is 0. A
+    // segment without cross sections (a file may hold one) is flat at altitude 0.
+    const int xCount = GetXSectionCount();
+    if (xCount <= 0)
+        return position;
     // The section before the first from the second on that lies beyond the point, else the last.
     GetXSectionNode(*this, 0);
     const int beyond = TrackSegmentLookup::FirstSectionBeyond(
@@ -197,8 +199,6 @@ TrackPosition ThreeDObjectTrackSegment::Place(double f, double latitude, bool st
     if (beyond < xCount)
         next = GetXSectionNode(*this, beyond);
     Raise(position, f, latitude, *section, section->GetLatitude(f), next.Get(), next ? next->GetLatitude(f) : 0);
-    // A segment without floor sections has no place on it, even where the floor is not asked.
-    VELMO_ASSERT_TEXT(GetFSectionCount() > 0, "GetFSectionCount() > 0");
     return position;
 }
 

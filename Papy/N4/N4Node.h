@@ -58,6 +58,16 @@ protected:
         return children;
     }
 
+    // Refuses the record (message) unless every child of the list is of the kind its reader
+    // takes it as: a list whose items are cast to their kind when asked holds no other.
+    template <class ChildKind>
+    void RequireKind(N4Archiver& archive, const std::vector<int>& ids, const char* message) const
+    {
+        for (int id : ids)
+            if (dynamic_cast<const ChildKind*>(Child(id).Get()) == nullptr)
+                archive.Fail(message);
+    }
+
     N4TdoFile* m_file;
     int m_id;
     U64 m_fileOffset;

@@ -54,6 +54,8 @@ N4Track::N4Track(N4TdoFile& file, N4Archiver& archive, int id, U64 position) : N
     if (count != 0)
         ReadReferences(archive, m_tracksideObjects.Items(), count, "N4 ptf Track tso array size mismatch");
     ReadReferences(archive, m_segments.Items(), segmentCount, "N4 ptf Track segment array size mismatch");
+    // The walks and the places along the track cast each segment to its kind.
+    RequireKind<ThreeDObjectTrackSegment>(archive, m_segments.Items(), "N4 ptf Track segment of another kind");
 }
 
 void N4Track::ReadReferences(N4Archiver& archive, std::vector<int>& ids, U32 count, const char* sizeMessage)

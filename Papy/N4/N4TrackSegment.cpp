@@ -34,6 +34,10 @@ N4TrackSegment::N4TrackSegment(N4TdoFile& file, N4Archiver& archive, int id, U64
     ReadReferences(archive, m_xSections.Items(), "N4 ptf TrackSegment X section array size mismatch");
     ReadReferences(archive, m_fSections.Items(), "N4 ptf TrackSegment F section array size mismatch");
     ReadReferences(archive, m_wSections.Items(), "N4 ptf TrackSegment W section array size mismatch");
+    // The walks and the places along the segment cast each section to its kind.
+    RequireKind<ThreeDObjectXSection>(archive, m_xSections.Items(), "N4 ptf TrackSegment X section of another kind");
+    RequireKind<ThreeDObjectFSection>(archive, m_fSections.Items(), "N4 ptf TrackSegment F section of another kind");
+    RequireKind<ThreeDObjectWSection>(archive, m_wSections.Items(), "N4 ptf TrackSegment W section of another kind");
     m_type = archive.ReadS32();
     if (m_type != 0 && m_type != 1)
         archive.Fail("N4 ptf TrackSegment unknown type");

@@ -11,10 +11,12 @@
 // The callable takes the bytes, or the bytes and the case number (to vary a switch per case).
 // What it does with a loaded object (walk, save, load again, EXPECT_...) is up to it.
 //
-// A call ends loaded, refused (one of our errors: the reader's own refusal) or asserted (our
-// XAssertion: an internal check caught what the reader let through). An assertion is allowed
-// but is counted apart and shown, with the first cases, on the test's output and as a property
-// of the test, so that a reader that starts asserting is seen.
+// A call ends loaded, refused (one of our errors: the reader's own refusal) or asserted (one of
+// the assertions by which a reader refuses a damaged file, Support/NamedAssertions.h). Such an
+// assertion is allowed but is counted apart and shown, with the first cases, on the test's
+// output and as a property of the test, so that a reader that starts asserting is seen. Any
+// other assertion is an internal check that caught what the reader let through: a failure
+// naming the case, as a crash would be.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Support/NamedAssertions.h"
 #include "Util/Exception.h"
 
 namespace VelmoTest
@@ -39,9 +42,9 @@ struct RobustnessTally
     int loaded = 0;
     // Refused with one of our errors other than an assertion.
     int refused = 0;
-    // Ended in an XAssertion.
+    // Ended in a named assertion.
     int asserted = 0;
-    // The first few assertions: the case and the assertion's text.
+    // The first few named assertions: the case and the assertion's text.
     std::vector<std::string> assertions;
 
     int Calls() const { return loaded + refused + asserted; }
@@ -171,6 +174,11 @@ private:
         }
         catch (const Velmo::Util::XAssertion& e)
         {
+            if (!IsNamedAssertion(e))
+            {
+                ADD_FAILURE() << label << ": an assertion that refuses no file: " << e.GetText();
+                return false;
+            }
             if (tally.assertions.size() < KeptAssertions)
                 tally.assertions.push_back(label + ": " + e.GetText());
             ++tally.asserted;

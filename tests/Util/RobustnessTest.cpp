@@ -52,13 +52,14 @@ TEST(Robustness, ReportsWhatIsNotOurError)
                             "sample cut at 3: loaded");
 }
 
-// An assertion is not a refusal: it is counted apart, with the first cases and their texts.
+// An assertion by which a reader refuses a damaged file is counted apart from the other
+// refusals, with the first cases and their texts.
 TEST(Robustness, CountsAssertionsApartFromRefusals)
 {
     Robustness check("sample", Sample);
     RobustnessTally prefixes = check.EveryPrefix([](const Bytes& b) {
         if (b.size() % 2 == 1)
-            throw Velmo::Util::XAssertion("count <= remaining", "Reader.cpp", 12);
+            throw Velmo::Util::XAssertion("p != SubObjects.end()", ".\\Reader.cpp", 12);
         LoadWhole(b);
     });
     EXPECT_EQ(prefixes.loaded, 0);
@@ -67,11 +68,23 @@ TEST(Robustness, CountsAssertionsApartFromRefusals)
     EXPECT_EQ(prefixes.Calls(), 8);
     ASSERT_EQ(prefixes.assertions.size(), Robustness::KeptAssertions);
     EXPECT_EQ(prefixes.assertions[0],
-              "sample cut at 1: " + Velmo::Util::XAssertion("count <= remaining", "Reader.cpp", 12).GetText());
+              "sample cut at 1: " + Velmo::Util::XAssertion("p != SubObjects.end()", ".\\Reader.cpp", 12).GetText());
     EXPECT_EQ(prefixes.assertions[2].rfind("sample cut at 5: ", 0), 0u);
 
     RobustnessTally clean = check.Mutations(3, 20, LoadWhole);
     EXPECT_EQ(clean.asserted, 0);
     EXPECT_TRUE(clean.assertions.empty());
     EXPECT_EQ(clean.refused, 20);
+}
+
+// Any other assertion is a fault the reader let through, reported as a crash would be.
+TEST(Robustness, ReportsAnAssertionThatRefusesNoFile)
+{
+    static const Robustness check("sample", Sample);
+    EXPECT_NONFATAL_FAILURE(check.EveryPrefix([](const Bytes& b) {
+        if (b.size() == 2)
+            throw Velmo::Util::XAssertion("GetXSectionCount() > 0", ".\\ThreeDObjectTrackSegment.cpp", 190);
+        LoadWhole(b);
+    }),
+                            "sample cut at 2: an assertion that refuses no file");
 }

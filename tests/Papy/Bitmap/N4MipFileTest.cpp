@@ -172,68 +172,87 @@ public:
 };
 } // namespace
 
-// A file that claims far more than its levels (an entry of a container whose directory size
-// runs on past them) keeps its levels' bytes only, reserved from the memory bound, whichever
-// way it is opened; saved, it is the levels' file. A short tail after them is kept.
-TEST(N4MipFile, KeepsOnlyItsLevelsBytes)
+// Whatever follows the levels is kept, within the memory bound, and an unedited file saves as
+// the bytes it was read from, whichever way it is opened. A long trailer in a stream the file
+// keeps (an entry that claims far more than its levels) is held only once the file is saved:
+// showing the levels never holds it. A trailer past the bound refuses the file, or its save.
+TEST(N4MipFile, KeepsWhatFollowsItsLevels)
 {
     const Bytes sample = ReadFileBytes(SampleFolder() + "/n4-256x64.mip");
     Util::MemoryStream alone(sample, "alone.mip");
     const U64 levelBytes = N4MipFile(alone).GetHeldBytes();
     ASSERT_GT(levelBytes, 0u);
     ASSERT_LT(levelBytes, sample.size());
-    struct Case
+    // Once read, the levels hold their own bytes (less their chunks' headers), the file only what
+    // follows them.
+    U64 readBytes = 0;
     {
-        const char* what;
-        std::size_t tail;
-        U64 held;
-    };
-    const std::vector<Case> cases = {
-        {"a megabyte of zeros after the levels", 1 << 20, levelBytes},
-        {"a tail past the limit by one", N4MipFile::TrailerLimit + 1, levelBytes},
-        {"a tail at the limit", N4MipFile::TrailerLimit, levelBytes + N4MipFile::TrailerLimit},
-    };
-    for (const Case& c : cases)
+        N4MipFile read(alone);
+        EXPECT_EQ(read.GetBitmap(0)->GetWidth(), 256u);
+        readBytes = read.GetHeldBytes();
+    }
+    ASSERT_GT(readBytes, levelBytes / 2);
+    ASSERT_LT(readBytes, levelBytes);
+    const U64 taken = Util::MemoryBound::GetTaken();
+    for (std::size_t tail : {std::size_t(1), std::size_t(N4MipFile::TrailerLimit), std::size_t(6000),
+                             std::size_t(1) << 20})
     {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(tail);
         Bytes bytes = sample;
-        bytes.resize(sample.size() + c.tail, 0);
-        Bytes kept = c.held == levelBytes ? sample : bytes;
-        const U64 taken = Util::MemoryBound::GetTaken();
-        {
-            Util::MemoryStream stream(bytes, "lying.mip");
-            N4MipFile byReference(stream);
-            EXPECT_EQ(byReference.GetHeldBytes(), c.held);
-            EXPECT_EQ(Util::MemoryBound::GetTaken() - taken, c.held);
-            EXPECT_EQ(byReference.GetBitmap(0)->GetWidth(), 256u);
-            // Read, the levels hold their own bytes (less their chunks' headers), and the file
-            // its trailer; the bound counts just that.
-            const U64 read = byReference.GetHeldBytes();
-            EXPECT_EQ(Util::MemoryBound::GetTaken() - taken, read);
-            EXPECT_LT(read, c.held);
-            EXPECT_GT(read, c.held - N4MipFile::TrailerLimit);
+        for (std::size_t i = 0; i < tail; ++i)
+            bytes.push_back(U8(i * 7 + 3));
+        const U64 all = levelBytes + tail;
+        const U64 shown = tail <= N4MipFile::TrailerLimit ? all : levelBytes;
+        const U64 allRead = readBytes + tail;
+        const U64 shownRead = tail <= N4MipFile::TrailerLimit ? allRead : readBytes;
+        const auto savesAsRead = [&](const N4MipFile& file) {
             Util::MemoryStream saved;
-            byReference.Save(saved);
-            EXPECT_EQ(saved.GetBytes(), kept);
+            file.Save(saved);
+            EXPECT_TRUE(saved.GetBytes() == bytes) << saved.GetBytes().size() << " bytes saved of " << bytes.size();
+            EXPECT_EQ(file.GetHeldBytes(), allRead);
+        };
+        {
+            Util::MemoryStream stream(bytes, "tail.mip");
+            N4MipFile byReference(stream);
+            EXPECT_EQ(byReference.GetHeldBytes(), all);
+            EXPECT_EQ(Util::MemoryBound::GetTaken() - taken, all);
+            EXPECT_EQ(byReference.GetBitmap(0)->GetWidth(), 256u);
+            EXPECT_EQ(byReference.GetHeldBytes(), allRead);
+            EXPECT_EQ(Util::MemoryBound::GetTaken() - taken, allRead);
+            savesAsRead(byReference);
 
-            CountedPointer<Util::BinaryStream> file(new Util::MemoryStream(bytes, "lying.mip"));
-            EXPECT_EQ(N4MipFile(file).GetHeldBytes(), c.held) << "a stream that holds its bytes is copied from";
+            N4MipFile copied(CountedPointer<Util::BinaryStream>(new Util::MemoryStream(bytes, "tail.mip")));
+            EXPECT_EQ(copied.GetHeldBytes(), shown) << "a stream that holds its bytes is copied from";
+            EXPECT_EQ(copied.GetBitmap(0)->GetWidth(), 256u);
+            EXPECT_EQ(copied.GetHeldBytes(), shownRead);
+            savesAsRead(copied);
 
-            CountedPointer<Util::BinaryStream> shared(new MadeOnRead(bytes, "lying.mip"));
+            CountedPointer<Util::BinaryStream> shared(new MadeOnRead(bytes, "tail.mip"));
             N4MipFile byPointer(shared);
-            EXPECT_EQ(byPointer.GetHeldBytes(), 0u);
-            EXPECT_EQ(byPointer.GetLevelWidth(0), 256u);
-            EXPECT_EQ(byPointer.GetLevelHeight(8), 1u);
-            EXPECT_TRUE(byPointer.HasUndecodedLevels());
-            EXPECT_EQ(byPointer.GetBitmap(8)->GetWidth(), 1u);
-            EXPECT_EQ(byPointer.GetHeldBytes(), read);
             shared = nullptr;
-            Util::MemoryStream resaved;
-            byPointer.Save(resaved);
-            EXPECT_EQ(resaved.GetBytes(), kept);
+            EXPECT_EQ(byPointer.GetHeldBytes(), 0u);
+            EXPECT_EQ(byPointer.GetLevelHeight(8), 1u);
+            EXPECT_EQ(byPointer.GetBitmap(8)->GetWidth(), 1u);
+            EXPECT_EQ(byPointer.GetHeldBytes(), shownRead);
+            Util::CountedPointer<MipFile> clone = byPointer.Clone();
+            savesAsRead(byPointer);
+            Util::MemoryStream cloneSaved;
+            clone->Save(cloneSaved);
+            EXPECT_TRUE(cloneSaved.GetBytes() == bytes);
         }
         EXPECT_EQ(Util::MemoryBound::GetTaken(), taken);
     }
+
+    Bytes bytes = sample;
+    bytes.resize(sample.size() + (1 << 20), 0);
+    Util::MemoryBound::Scope bound(taken + levelBytes + 1000);
+    Util::MemoryStream stream(bytes, "long.mip");
+    EXPECT_THROW(N4MipFile{stream}, Util::XMemoryBound);
+    N4MipFile byPointer(CountedPointer<Util::BinaryStream>(new MadeOnRead(bytes, "long.mip")));
+    EXPECT_EQ(byPointer.GetBitmap(0)->GetWidth(), 256u);
+    Util::MemoryStream saved;
+    EXPECT_THROW(byPointer.Save(saved), Util::XMemoryBound);
+    EXPECT_EQ(byPointer.GetHeldBytes(), readBytes);
 }
 
 // Imploded pixels are reserved from the memory bound before they are unpacked and given back

@@ -413,17 +413,24 @@ TEST(TrackGeometry, FloorIsTheFirstSectionWhoseBoundaryLiesLeftOfThePoint)
         EXPECT_EQ(segment.GetPosition(0.5, c.latitude, false).Floor, double(c.floor)) << c.latitude;
 }
 
-TEST(TrackGeometry, MissingSectionsAreRefused)
+// A segment without cross sections (a file may hold one) is flat at altitude 0, one without
+// floor sections has no floor to name: both still answer the places along them, as the track
+// window and the plans ask.
+TEST(TrackGeometry, MissingSectionsLeaveThePlan)
 {
     FakeSegment noX = Straight(0, 0, 10, 0);
-    noX.ClearX();
-    ExpectAssertion([&] { noX.GetPosition(0.5, 0, false); }, "GetXSectionCount() > 0",
-                    ".\\ThreeDObjectTrackSegment.cpp");
+    noX.ClearX().ClearF().AddF(100, 100, SurfaceGrass);
+    const TrackPosition flat = noX.GetPosition(0.5, 2, false);
+    EXPECT_NEAR(flat.X, 5, tolerance);
+    EXPECT_NEAR(flat.Y, 2, tolerance);
+    EXPECT_EQ(flat.Z, 0);
+    EXPECT_EQ(flat.Pitch, 0);
+    EXPECT_EQ(flat.Bank, 0);
+    EXPECT_EQ(flat.Floor, double(SurfaceGrass));
     FakeSegment noF = Straight(0, 0, 10, 0);
-    noF.ClearF();
-    ExpectAssertion([&] { noF.GetPoint(0.5, 0, false); }, "GetFSectionCount() > 0",
-                    ".\\ThreeDObjectTrackSegment.cpp");
-    // The plan geometry needs no sections.
+    noF.ClearF().ClearX().AddX(-10, -10, 3, 3, 0, 0);
+    EXPECT_NEAR(noF.GetPoint(0.5, 0, false).GetZ(), 3, tolerance);
+    EXPECT_NEAR(noF.GetPosition(0.5, 0, false).Z, 3, tolerance);
     EXPECT_NEAR(noX.GetLength(), 10, tolerance);
 
     FakeSegment wrongX = Straight(0, 0, 10, 0);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "N4F2Support.h"
 #include "Papy/Model/ThreeDObjectFSection.h"
@@ -223,6 +226,9 @@ TEST(N4Track, Checks)
     Track v7;
     v7.version = 7;
     EXPECT_EQ(FormatError(TrackBytes(v7), Ptf()), "N4 ptf Track unsupported version");
+    Track other;
+    other.segments = {[](N4Builder& b) { SegmentObject(b, Segment()); }, XSectionAt(0, 0)};
+    EXPECT_EQ(FormatError(TrackBytes(other), Ptf()), "N4 ptf Track segment of another kind");
 
     N4Builder tso;
     tso.New("TrackDescriptor");
@@ -356,6 +362,14 @@ TEST(N4TrackSegment, Checks)
          "N4 ptf TrackSegment bm array size mismatch"},
         {"bs", patched(Segment(), [](Segment& s) { s.bs = [](N4Builder& b) { b.S32(1).S32(12); }; }),
          "N4 ptf TrackSegment bs array size mismatch"},
+        {"a floor among the X sections", patched(Segment(), [](Segment& s) { s.x = {FloorSection(-1, 1, 1)}; }),
+         "N4 ptf TrackSegment X section of another kind"},
+        {"a null X section", patched(Segment(), [](Segment& s) { s.x = {[](N4Builder& b) { b.S32(0); }}; }),
+         "N4 ptf TrackSegment X section of another kind"},
+        {"a cross section among the F sections", patched(Segment(), [](Segment& s) { s.f = {XSectionAt(0, 0)}; }),
+         "N4 ptf TrackSegment F section of another kind"},
+        {"a floor among the W sections", patched(Segment(), [](Segment& s) { s.w = {FloorSection(-1, 1, 1)}; }),
+         "N4 ptf TrackSegment W section of another kind"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatError(c.bytes, Ptf()), c.message) << c.what;
@@ -554,6 +568,33 @@ TEST(N4TrackSegment, GeometryOfAStraightAndACorner)
     EXPECT_NEAR(remaining, 0, 1e-9);
 }
 
+// A segment without cross sections, or without floor sections, loads and answers the places
+// along it as the track window and the plans ask them: flat at altitude 0, with no floor named.
+TEST(N4TrackSegment, WithoutSectionsAnswersItsPlaces)
+{
+    Segment noX;
+    noX.f = {FloorSection(-10, 10, 4)};
+    Segment noF;
+    noF.startX = 100;
+    noF.endX = 200;
+    noF.x = {XSectionAt(-5, 2), XSectionAt(5, 2)};
+    Track t;
+    t.segments = {[=](N4Builder& b) { SegmentObject(b, noX); }, [=](N4Builder& b) { SegmentObject(b, noF); }};
+    auto file = RoundTrip(TrackBytes(t), Ptf());
+    auto track = TrackOf(*file);
+    ASSERT_EQ(track->GetSegmentCount(), 2);
+    const TrackPosition flat = track->GetPosition(50, 1);
+    EXPECT_NEAR(flat.X, 50, 1e-12);
+    EXPECT_NEAR(flat.Y, 1, 1e-12);
+    EXPECT_EQ(flat.Z, 0);
+    EXPECT_EQ(flat.Bank, 0);
+    EXPECT_EQ(flat.Floor, double(SurfaceGrass));
+    const TrackPosition raised = track->GetPosition(150, 1);
+    EXPECT_NEAR(raised.X, 150, 1e-12);
+    EXPECT_NEAR(raised.Z, 2, 1e-12);
+    EXPECT_NEAR(track->GetSegment(1)->GetPoint(0.5, 0).GetZ(), 2, 1e-12);
+}
+
 namespace
 {
 class CountingVisitor : public ThreeDObjectVisitor
@@ -672,5 +713,27 @@ TEST(N4Track, DamagedFilesEndInOurErrors)
         Robustness check(sample.name, sample.bytes);
         check.EveryPrefix(loadAndSave);
         check.Mutations(20261209, 3000, loadAndSave);
+    }
+}
+
+// The fuzzing harness's findings (tests/data/fuzz/ptf): lists whose items a walk or a place
+// along the track casts to their kind, naming nodes of another kind, are refused at load.
+TEST(N4Track, FuzzFindingsAreRefusedAtLoad)
+{
+    const struct
+    {
+        const char* name;
+        const char* message;
+    } findings[] = {
+        // Reached the track's walk, and a place along the track, with a segment of another kind.
+        {"segment-of-another-kind-walked.ptf", "N4 ptf Track segment of another kind"},
+        {"segment-of-another-kind-placed.ptf", "N4 ptf Track segment of another kind"},
+    };
+    for (const auto& finding : findings)
+    {
+        std::ifstream file(std::string(VELMO_TEST_SOURCE_DIR) + "/data/fuzz/ptf/" + finding.name, std::ios::binary);
+        const Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty()) << finding.name;
+        EXPECT_EQ(FormatError(bytes, Ptf()), finding.message) << finding.name;
     }
 }
