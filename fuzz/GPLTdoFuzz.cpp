@@ -28,8 +28,8 @@ namespace
     std::abort();
 }
 
-// Asks the node everything its generic value lists hold, and writes it to a scratch block.
-void AskNode(Papy::ThreeDObject& node, Util::BinaryStream& scratch)
+// Asks the node everything its generic value lists hold.
+void AskNode(Papy::ThreeDObject& node)
 {
     try
     {
@@ -60,14 +60,25 @@ void AskNode(Papy::ThreeDObject& node, Util::BinaryStream& scratch)
     {
         VelmoFuzz::Refused(e);
     }
-    try
+}
+
+// Writes each node of a file the save accepted to a scratch block, as the save writes it: the
+// save's checks (references to the root or a handle, missing nodes) come first, so a node is
+// never written alone where the save would refuse the file.
+void WriteNodes(const Papy::GPLTdoFile& file, std::size_t size)
+{
+    Util::MemoryStream scratch(VelmoTest::Bytes(size * 2 + 256), "scratch");
+    for (const auto& [id, node] : file.GetSubObjects())
     {
-        scratch.Seek(0);
-        node.Write(scratch, 0);
-    }
-    catch (const Util::Exception& e)
-    {
-        VelmoFuzz::Refused(e);
+        try
+        {
+            scratch.Seek(0);
+            node->Write(scratch, 0);
+        }
+        catch (const Util::Exception& e)
+        {
+            VelmoFuzz::Refused(e);
+        }
     }
 }
 
@@ -111,9 +122,8 @@ void Exercise(const std::uint8_t* data, std::size_t size)
         }
     }
 
-    Util::MemoryStream scratch(VelmoTest::Bytes(size * 2 + 256), "scratch");
     for (const auto& [id, node] : file->GetSubObjects())
-        AskNode(*node, scratch);
+        AskNode(*node);
 
     VelmoTest::Bytes saved;
     try
@@ -125,6 +135,7 @@ void Exercise(const std::uint8_t* data, std::size_t size)
         VelmoFuzz::Refused(e);
         return;
     }
+    WriteNodes(*file, size);
     Util::CountedPointer<Papy::GPLTdoFile> again;
     try
     {
