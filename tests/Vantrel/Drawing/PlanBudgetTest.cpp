@@ -59,6 +59,28 @@ public:
     std::vector<Budget::Load> List;
 };
 
+// The 3D-object pane's state and painter in Track 3D mode, showing a node, painted as the pane
+// paints: bounds first, then the scene.
+struct Track3DPane
+{
+    ThreeDObjectViewState state;
+    ThreeDObjectViewPainter painter;
+
+    Track3DPane(int width, int height, int shown)
+    {
+        state.OnSize(width, height);
+        ThreeDObjectViewPainter::Resize(state);
+        state.Execute(ThreeDObjectViewState::Track3DCommand);
+        state.OnSelection(shown);
+    }
+
+    void Paint(const CountedPointer<Velmo::Papy::TdoFile>& file, DrawingReport& report)
+    {
+        painter.PreDraw(state, file.Get(), DrawingTest::Samples::Get().Factory("n4"), report);
+        painter.DrawScene(state, file.Get(), {}, {});
+    }
+};
+
 // The values OpenGL's feedback gets while a step runs.
 GLint FeedbackValues(const std::function<void()>& step)
 {
@@ -184,19 +206,14 @@ TEST(PlanBudget, APtfOfThreeThousandHugeSegmentsPaintsInBoundedTimeWithOneNotice
     ASSERT_EQ(loads.List.size(), 3000u);
 
     const auto start = std::chrono::steady_clock::now();
-    ThreeDObjectViewState state;
-    state.OnSize(128, 96);
-    ThreeDObjectViewPainter::Resize(state);
-    state.Execute(ThreeDObjectViewState::Track3DCommand);
-    state.OnSelection(root->GetId());
-    ThreeDObjectViewPainter painter;
+    Track3DPane pane(128, 96, root->GetId());
+    ThreeDObjectViewState& state = pane.state;
     DrawingReport report;
     for (int paint = 0; paint < 2; ++paint)
     {
         try
         {
-            painter.PreDraw(state, file.Get(), DrawingTest::Samples::Get().Factory("n4"), report);
-            painter.DrawScene(state, file.Get(), {}, {});
+            pane.Paint(file, report);
         }
         catch (const Velmo::Util::Exception& e)
         {
@@ -219,7 +236,7 @@ TEST(PlanBudget, APtfOfThreeThousandHugeSegmentsPaintsInBoundedTimeWithOneNotice
     const double radius = 3000 * 1e6 / (2 * 3.141592653589793);
     EXPECT_NEAR(state.GetBounds().MaxX, radius, radius * 0.01);
     EXPECT_NEAR(state.GetBounds().MinY, -radius, radius * 0.01);
-    painter.Destroy(state);
+    pane.painter.Destroy(state);
 }
 
 TEST(PlanBudget, ATrackOfThreeThousandHugeSegmentsPaintsInBoundedTimeWithOneNotice)
@@ -272,16 +289,12 @@ TEST(PlanBudget, APtfPlanCutByTheClockIsCompiledAgainAtTheNextPaint)
         FAIL() << e.GetText();
     }
     ASSERT_TRUE(root);
-    ThreeDObjectViewState state;
-    state.OnSize(64, 64);
-    ThreeDObjectViewPainter::Resize(state);
-    state.Execute(ThreeDObjectViewState::Track3DCommand);
-    state.OnSelection(root->GetId());
-    ThreeDObjectViewPainter painter;
+    Track3DPane pane(64, 64, root->GetId());
+    ThreeDObjectViewState& state = pane.state;
+    ThreeDObjectViewPainter& painter = pane.painter;
     const auto paint = [&] {
         DrawingReport report;
-        painter.PreDraw(state, file.Get(), DrawingTest::Samples::Get().Factory("n4"), report);
-        painter.DrawScene(state, file.Get(), {}, {});
+        pane.Paint(file, report);
     };
     // Every reading of this clock is a minute later than the last.
     auto now = std::make_shared<double>(0);
