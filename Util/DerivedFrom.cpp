@@ -53,15 +53,7 @@ bool Settled(const FileIdentity& folder, const timespec& taken)
 // The names of a folder's index that match one of the '|'-separated patterns, in its order.
 std::vector<std::string> Matching(const std::string& folder, const std::string& patterns)
 {
-    std::vector<std::string> each;
-    for (std::string::size_type start = 0;;)
-    {
-        const std::string::size_type end = patterns.find('|', start);
-        each.push_back(patterns.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
+    const std::vector<std::string> each = SplitPatterns(patterns);
     std::vector<std::string> names;
     const std::shared_ptr<const FolderIndex> index = LookupPass::IndexOf(folder);
     for (const std::string& name : index->GetNames())

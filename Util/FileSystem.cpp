@@ -270,6 +270,19 @@ bool ReadFolderNames(const std::string& folder, std::vector<std::string>& names,
     return true;
 }
 
+std::vector<std::string> SplitPatterns(const std::string& patterns)
+{
+    std::vector<std::string> each;
+    for (std::string::size_type start = 0;;)
+    {
+        const std::string::size_type end = patterns.find('|', start);
+        each.push_back(patterns.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return each;
+        start = end + 1;
+    }
+}
+
 bool MatchWildcard(const std::string& pattern, const std::string& name)
 {
     // Greedy matching with one backtrack point: the last '*' seen and where it started

@@ -69,6 +69,9 @@ std::uint64_t FolderListings();
 // character), ignoring case as CompareNoCase does.
 bool MatchWildcard(const std::string& pattern, const std::string& name);
 
+// The patterns of a '|'-separated list ("*.3do|*.trk"), in order; an empty one stays.
+std::vector<std::string> SplitPatterns(const std::string& patterns);
+
 // The system's text for an error code.
 std::string SystemErrorText(int error);
 } // namespace Velmo::Util

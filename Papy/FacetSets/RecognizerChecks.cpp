@@ -109,14 +109,8 @@ bool FirstFileDecides(const PapyDirectory& directory, const std::string& pattern
     Util::DerivedFrom::NoteNames(directory.GetPath(), patterns);
     if (!Util::ReadFolderNames(directory.GetPath(), names, error))
         return false;
-    std::string::size_type start = 0;
-    while (start <= patterns.size())
+    for (const std::string& pattern : Util::SplitPatterns(patterns))
     {
-        std::string::size_type end = patterns.find('|', start);
-        if (end == std::string::npos)
-            end = patterns.size();
-        const std::string pattern = patterns.substr(start, end - start);
-        start = end + 1;
         for (const std::string& name : names)
         {
             if (!Util::MatchWildcard(pattern, name))

@@ -265,10 +265,7 @@ void FileFactoryRegistry::Purge()
         if (factory->HasFacet<PurgeFactory>())
             factory->GetFacet<PurgeFactory>()->Purge();
 }
-} // namespace Velmo::Papy
 
-namespace Velmo::Papy
-{
 void FileFactoryRegistry::DropAliases()
 {
     std::erase_if(m_aliases, [this](const auto& alias) { return m_cache.find(alias.second) == m_cache.end(); });
