@@ -59,6 +59,8 @@ void Pump()
         wxTheApp->Yield(true);
         wxTheApp->ProcessIdle();
     }
+    // What the toolkit complained of meanwhile fails the test that made it.
+    ErrorOutput::Get().Check();
 }
 
 bool PumpUntil(const std::function<bool()>& condition, int limitMilliseconds)

@@ -6,7 +6,9 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <string>
 
 #include <GL/gl.h>
 #include <wx/dcclient.h>
@@ -231,16 +233,67 @@ TEST(GuiKit, AShotWaitsForTheExposesOfTheDisplayServer)
     Pump();
 }
 
-// A critical of the toolkit (a call it refused: our misuse of it) fails the running test.
+// A critical of the toolkit (a call it refused: our misuse of it) fails the running test, once
+// (its line on the error output is not failed again).
 TEST(GuiKit, AToolkitCriticalFailsTheTest)
 {
     using Log = void (*)(const char* domain, int level, const char* format, ...);
     static const Log log = reinterpret_cast<Log>(dlsym(RTLD_DEFAULT, "g_log"));
     ASSERT_NE(log, nullptr);
-    EXPECT_NONFATAL_FAILURE(log("Gtk", 1 << 3, "%s", "gtk_window_move: assertion 'GTK_IS_WINDOW (window)' failed"),
-                            "toolkit critical (Gtk): gtk_window_move");
-    // A warning is not a critical.
-    log("Gtk", 1 << 4, "%s", "a warning");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            log("Gtk", 1 << 3, "%s", "gtk_window_move: assertion 'GTK_IS_WINDOW (window)' failed");
+            Pump();
+        },
+        "toolkit critical (Gtk): gtk_window_move");
+    // A warning of the toolkit's is a layout or a call it refused too.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            log("Gtk", 1 << 4, "%s", "Negative content height -1 (allocation 1, extents 1x1)");
+            Pump();
+        },
+        "Gtk-WARNING **: ");
+}
+
+namespace
+{
+std::string g_planted;
+void Plant()
+{
+    std::fputs(g_planted.c_str(), stderr);
+}
+} // namespace
+
+// A complaint of the toolkit's written on the error output (past GLib's log: pixman prints its
+// own) fails the running test at the next pump; the program's other lines do not.
+TEST(GuiKit, AToolkitComplaintOnTheErrorOutputFailsTheTest)
+{
+    const std::string complaints[] = {
+        "(vantrel:1): Gtk-CRITICAL **: 12:00:00.000: gtk_box_gadget_distribute: assertion 'size >= 0' failed\n",
+        "(vantrel:1): Gtk-WARNING **: 12:00:00.000: gtk_widget_size_allocate(): attempt to allocate widget with "
+        "width 6 and height -25\n",
+        "*** BUG ***\nIn pixman_region32_init_rect: Invalid rectangle passed\n",
+    };
+    for (const std::string& complaint : complaints)
+    {
+        g_planted = complaint;
+        EXPECT_NONFATAL_FAILURE((Plant(), Pump()), complaint.substr(0, complaint.find('\n')));
+    }
+    // Written in pieces, the line fails once it is whole.
+    g_planted = "(vantrel:1): Gtk-CRITICAL **: planted";
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Plant();
+            Pump();
+            std::fputs(" in two\n", stderr);
+            Pump();
+        },
+        "Gtk-CRITICAL **: planted in two");
+    for (const char* line : {"Opening a file\n", "(vantrel:1): GLib-GIO-DEBUG: a bus\n", "Gtk: no complaint\n"})
+    {
+        std::fputs(line, stderr);
+        Pump();
+    }
 }
 
 // A failed check of wxWidgets' (our misuse of it) fails the running test.
