@@ -15,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
 #include <wx/panel.h>
+#include <wx/popupwin.h>
 
 #include "GuiKit.h"
 #include "Vantrel/View/OpenGLCanvas.h"
@@ -179,33 +180,6 @@ struct PlainWindow
 };
 } // namespace
 
-namespace
-{
-// A window that, asked to paint what is invalid (Update) while it is armed, takes itself away
-// instead: as a paint's requests may have the display server uncover a window, whose exposes
-// come with the server's next answers.
-class LeavingWindow : public wxFrame
-{
-public:
-    LeavingWindow(const wxPoint& place, const wxSize& size)
-        : wxFrame(nullptr, wxID_ANY, "leaving", place, size, wxBORDER_NONE)
-    {
-        SetBackgroundColour(*wxWHITE);
-    }
-    void Update() override
-    {
-        if (Armed)
-        {
-            Armed = false;
-            Hide();
-            return;
-        }
-        wxFrame::Update();
-    }
-    bool Armed = false;
-};
-} // namespace
-
 // A window that the display server uncovers while the kit waits for the paints is painted
 // before AnswerPaints returns (so before a shot): the exposes that come with the server's last
 // answers are answered too, not left for after the shot.
@@ -214,20 +188,34 @@ TEST(GuiKit, AShotWaitsForTheExposesOfTheDisplayServer)
     PlainWindow below(wxPoint(300, 200), *wxBLACK);
     below.frame->Show();
     ASSERT_TRUE(PumpUntil([&] { return below.paints > 0; }));
-    auto* above = new LeavingWindow(below.frame->GetPosition(), below.frame->GetSize());
+    // A white window of the display server's alone (a popup), which the window manager neither
+    // places nor stacks: over the black one at once, and gone at once.
+    auto* above = new wxPopupWindow(below.frame, wxBORDER_NONE);
+    above->SetBackgroundColour(*wxWHITE);
+    above->SetSize(wxRect(below.panel->GetScreenPosition(), below.panel->GetSize()));
     above->Show();
     const wxRect area = ScreenRect(below.panel);
     ASSERT_TRUE(PumpUntil([&] { return DarkPixels(ScreenShot("").GetSubImage(area)) == 0; }))
         << "the white window stands over the black one";
-    // A paint of the black window is asked for; while the kit has it made, the white one goes.
+    // A paint of the black window is asked for; the paint takes the white one away, as a paint's
+    // requests may have the display server uncover a window, whose exposes come with the
+    // server's next answers.
+    bool armed = true;
+    below.onPaint = [&] {
+        if (armed)
+        {
+            armed = false;
+            above->Hide();
+        }
+    };
     below.panel->Refresh();
-    above->Armed = true;
     const int before = below.paints;
     AnswerPaints();
     EXPECT_FALSE(above->IsShown());
     EXPECT_GE(below.paints, before + 2) << "the expose of the uncovered window was not answered";
     const wxImage shot = Shot(below.panel, "kit-uncovered");
     EXPECT_EQ(DarkPixels(shot), area.GetWidth() * area.GetHeight());
+    below.onPaint = nullptr;
     below.frame->Destroy();
     above->Destroy();
     Pump();
