@@ -52,8 +52,8 @@ public:
     // NameLimit bytes, numbers are read by ParseNumber; a number its field cannot hold (the
     // position, size and string id are 32-bit signed integers, the references and group ids
     // 16-bit ones) is refused and the field kept, with the value editors' range message
-    // (GetRefusal). Rows that are shown only (index, type,
-    // unknown values) and rows beyond the list change nothing. Returns whether the file was
+    // (GetRefusal). Rows that are shown only (index, type, unknown values) and rows beyond the
+    // list change nothing. Returns whether the file was
     // written; the name of the shown control's item follows the file. With nothing shown this
     // fails the assertion "index != -1".
     bool Edit(int row, const std::string& text);

@@ -117,7 +117,7 @@ std::string ValueParse::ParseStored(std::string_view text, double& value, Stored
     double read;
     if (!ReadDouble(text, read))
         return NumberText;
-    // Every finite double is a double's; a single's range is narrower.
+    // Every finite double is a double's: only a single's range can be passed.
     const double largest = StoredNumbers::Largest(stored);
     if (std::fabs(read) > largest)
         return NumberRangeText(-float(largest), float(largest));

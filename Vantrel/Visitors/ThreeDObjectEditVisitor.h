@@ -14,9 +14,8 @@
 // hold fails with an assertion before any dialog opens; a number takes only what its field's
 // storage holds (a float's finite range, an integer's width and sign: the Storage table of the
 // .cpp file); counts take 0 to 65535 and vertex indices no negative value; an edited text stops
-// at its length (a text left as it was is
-// not written). Rotations are edited in degrees as
-// the rows show them: a transformation keeps degrees, the other kinds hold radians and are
+// at its length (a text left as it was is not written). Rotations are edited in degrees as the
+// rows show them: a transformation keeps degrees, the other kinds hold radians and are
 // converted both ways. Catches nothing: a failing getter or setter leaves Modified as it was.
 #include <cstddef>
 #include <cstdint>
