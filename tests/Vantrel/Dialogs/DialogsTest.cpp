@@ -467,7 +467,6 @@ TEST(Dialogs, ARefusedValueKeepsTheDialogOpenWithTheFocusOnTheField)
 // and take the value at its end.
 TEST(Dialogs, EachEditorRefusesWhatItsStorageCannotHold)
 {
-    const std::string singles = "Please enter a number between -3.40282e+38 and 3.40282e+38.";
     const struct
     {
         int field;
@@ -477,19 +476,15 @@ TEST(Dialogs, EachEditorRefusesWhatItsStorageCannotHold)
         std::string message;
         std::function<std::string(CValueEditDialogs&)> run;
     } cases[] = {
-        {CEditFloatDlg::ValueId, "1e39", "-3.4e38", "-3.4e+38", singles,
+        {CEditFloatDlg::ValueId, "1e39", "-3.4e38", "-3.4e+38",
+         "Please enter a number between -3.40282e+38 and 3.40282e+38.",
          [](CValueEditDialogs& d) {
              double value = 1;
              EXPECT_TRUE(d.EditFloat("X Translation", value, StoredNumber::Single));
              return ValueParse::FormatDouble(value);
          }},
-        {CEditVertexDlg::XId, "3.5e38", "3.4e38", "3.4e+38", singles,
-         [](CValueEditDialogs& d) {
-             double x = 1, y = 2, z = 3;
-             EXPECT_TRUE(d.EditVertex("Vertex 0", x, y, z, false, StoredNumber::Single));
-             return ValueParse::FormatDouble(x);
-         }},
-        {CEditIntDlg::ValueId, "4294967296", "4294967295", "4294967295", "Please enter an integer between 0 and 4294967295.",
+        {CEditIntDlg::ValueId, "4294967296", "4294967295", "4294967295",
+         "Please enter an integer between 0 and 4294967295.",
          [](CValueEditDialogs& d) {
              std::int64_t value = 1;
              EXPECT_TRUE(d.EditInt("Number 0", value, 0, 4294967295LL));

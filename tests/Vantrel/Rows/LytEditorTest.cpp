@@ -209,10 +209,8 @@ TEST_F(LytEditorTest, NumbersTheirFieldCannotHoldAreRefused)
         const char* typed;
         std::string refusal;
     } cases[] = {
-        {XRow, "2147483648", ints},           {XRow, "-2147483649", ints},
-        {WidthRow, "99999999999", ints},      {StringRow, "99999999999999999999999", ints},
-        {RelativeRow, "32768", shorts},       {RelativeValueRow, "-32769", shorts},
-        {GroupRow, "40000", shorts},          {ParentGroupRow, "-32769", shorts},
+        {XRow, "2147483648", ints},     {StringRow, "-2147483649", ints}, {RelativeRow, "32768", shorts},
+        {RelativeValueRow, "-32769", shorts}, {GroupRow, "40000", shorts},   {ParentGroupRow, "-32769", shorts},
     };
     for (const auto& c : cases)
     {

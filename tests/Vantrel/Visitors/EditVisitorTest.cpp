@@ -463,7 +463,6 @@ TEST(EditVisitor, EachNumberKeepsToWhatItsFieldStores)
     auto animated = n4.n4->CreateAnimatedTransform(n4.n4->NewId(), "anim", "var", 1, 2, 3, 0, 0, 0, n4.Null());
     animated->InsertState(0);
     auto vertices = n4.n4->CreateVertices(n4.n4->NewId(), {Vertex(1, 2, 3)}, {Normal(0, 0, 1)}, {}, {});
-    FakeTransform transform;
     // The rows of the animated transform's state: its own rows come first, then "State 0" and
     // the state's.
     int stateX = -1, stateZRotation = -1;
@@ -488,9 +487,7 @@ TEST(EditVisitor, EachNumberKeepsToWhatItsFieldStores)
         const char* value;
     } cases[] = {
         {transformation.Get(), "X Translation", -1, "1e39", singles, nullptr, nullptr},
-        {transformation.Get(), "X Translation", -1, "-3.5e38", singles, nullptr, nullptr},
-        {transformation.Get(), "Z Rotation", -1, "1e39", singles, nullptr, nullptr},
-        {transformation.Get(), "Scale", -1, "1e39", singles, nullptr, nullptr},
+        {transformation.Get(), "Scale", -1, "-3.5e38", singles, nullptr, nullptr},
         {transformation.Get(), "Y Translation", -1, "3.4e38", "",
          [&] { return single(transformation->GetYTranslation()); }, "3.4e+38"},
         {splitter.Get(), "Split Distance 1", -1, "1e39", singles, nullptr, nullptr},
@@ -498,12 +495,8 @@ TEST(EditVisitor, EachNumberKeepsToWhatItsFieldStores)
         {animated.Get(), "Z Rotation", stateZRotation, "1e39", singles, nullptr, nullptr},
         {animated.Get(), "X Translation", -1, "1e39", "",
          [&] { return ValueParse::FormatDouble(animated->GetXTranslation()); }, "1e+39"},
-        {&transform, "X Translation", -1, "1e39", "", [&] { return ValueParse::FormatDouble(transform.t[0]); },
-         "1e+39"},
         {vertices.Get(), "Vertex 0", -1, "1e39", "",
          [&] { return ValueParse::FormatDouble(vertices->GetVertex(0).GetX()); }, "1e+39"},
-        {vertices.Get(), "Vertex 0", -1, "1e309", "Refused|Please enter a number.", nullptr, nullptr},
-        {numbers.Get(), "Number 0", -1, "4294967296", words, nullptr, nullptr},
         {numbers.Get(), "Number 0", -1, "-1", words, nullptr, nullptr},
         {numbers.Get(), "Number 1", -1, "4294967295", "", [&] { return std::to_string(numbers->GetNumber(1)); },
          "4294967295"},

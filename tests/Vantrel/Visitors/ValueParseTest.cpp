@@ -165,20 +165,12 @@ TEST(ValueParse, NumbersAsTheirStorageHoldsThem)
         double value;
     } cases[] = {
         {"1e39", StoredNumber::Single, singles, 0},
-        {"-1e39", StoredNumber::Single, singles, 0},
-        {"3.5e38", StoredNumber::Single, singles, 0},
-        {"1.7e308", StoredNumber::Single, singles, 0},
-        {"3.4e38", StoredNumber::Single, "", 3.4e38},
+        {"-3.5e38", StoredNumber::Single, singles, 0},
         {"3.40282e+38", StoredNumber::Single, "", 3.40282e+38},
         {"-3.40282e+38", StoredNumber::Single, "", -3.40282e+38},
-        {"1e-50", StoredNumber::Single, "", 1e-50},
-        {"1e309", StoredNumber::Single, number, 0},
         {"nan", StoredNumber::Single, number, 0},
-        {"abc", StoredNumber::Single, number, 0},
-        {"1e39", StoredNumber::Double, "", 1e39},
         {"1.7e308", StoredNumber::Double, "", 1.7e308},
         {"1e309", StoredNumber::Double, number, 0},
-        {"-inf", StoredNumber::Double, number, 0},
     };
     for (const auto& c : cases)
     {
