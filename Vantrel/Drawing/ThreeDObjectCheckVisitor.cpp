@@ -112,7 +112,6 @@ bool CheckDisplayClass(Node& node)
     GetDisplayClassName(node.GetClass());
     return true;
 }
-
 } // namespace
 
 std::string ThreeDObjectCheckVisitor::NotFiniteMessage(int nodeId, const std::string& field)
