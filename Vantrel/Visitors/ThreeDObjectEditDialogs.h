@@ -6,8 +6,8 @@
 // Every value editor shows the caption as the name of the value and starts from the value it
 // is given. It accepts only what the field can hold: a number of the storage it is given, as
 // ValueParse::ParseStored reads it, or an integer within its range. On OK it returns true with
-// the edited value in place; on Cancel it returns false and leaves the value as it was. Texts are 8-bit strings in code page 1252, as the nodes keep
-// them.
+// the edited value in place; on Cancel it returns false and leaves the value as it was. Texts
+// are 8-bit strings in code page 1252, as the nodes keep them.
 #include <cstdint>
 #include <string>
 
