@@ -1,6 +1,7 @@
 #include "Vantrel/Text/StoredNumber.h"
 
 #include <cfloat>
+#include <cmath>
 
 #include "Util/Exception.h"
 
@@ -59,4 +60,15 @@ double StoredNumbers::Largest(StoredNumber stored)
     const Storage& storage = Of(stored);
     VELMO_ASSERT(storage.isFloat);
     return storage.bits == 32 ? double(FLT_MAX) : DBL_MAX;
+}
+
+bool StoredNumbers::Holds(StoredNumber stored, double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    if (Of(stored).bits == 64)
+        return true;
+    // Half a unit in the last place of the largest single is 2^103; a tie rounds to the even
+    // neighbour, the infinity.
+    return std::fabs(value) < Largest(stored) + std::ldexp(1.0, 103);
 }

@@ -26,4 +26,7 @@ public:
     static std::int64_t Maximum(StoredNumber stored);
     // The greatest finite magnitude of a float storage (floats only).
     static double Largest(StoredNumber stored);
+    // Whether a finite double stays finite in a float storage: rounded to a single, a number up
+    // to half a unit in the last place above the largest single still becomes the largest.
+    static bool Holds(StoredNumber stored, double value);
 };

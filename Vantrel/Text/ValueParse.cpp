@@ -118,9 +118,11 @@ std::string ValueParse::ParseStored(std::string_view text, double& value, Stored
     if (!ReadDouble(text, read))
         return NumberText;
     // Every finite double is a double's: only a single's range can be passed.
-    const double largest = StoredNumbers::Largest(stored);
-    if (std::fabs(read) > largest)
-        return NumberRangeText(-float(largest), float(largest));
+    if (!StoredNumbers::Holds(stored, read))
+    {
+        const float largest = float(StoredNumbers::Largest(stored));
+        return NumberRangeText(-largest, largest);
+    }
     value = read;
     return std::string();
 }

@@ -166,6 +166,9 @@ TEST(ValueParse, NumbersAsTheirStorageHoldsThem)
     } cases[] = {
         {"1e39", StoredNumber::Single, singles, 0},
         {"-3.5e38", StoredNumber::Single, singles, 0},
+        // Rounded to a single: the largest up to half a unit past it, the infinity from there.
+        {"3.4028235e38", StoredNumber::Single, "", 3.4028235e38},
+        {"3.40282357e38", StoredNumber::Single, singles, 0},
         {"3.40282e+38", StoredNumber::Single, "", 3.40282e+38},
         {"-3.40282e+38", StoredNumber::Single, "", -3.40282e+38},
         {"nan", StoredNumber::Single, number, 0},
