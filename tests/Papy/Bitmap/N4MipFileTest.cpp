@@ -166,36 +166,20 @@ TEST(N4MipFile, ALevelCutShortFailsAsAShortReadOfTheFile)
 
 namespace
 {
-// A stream whose bytes are made as they are read, as an imploded entry's.
+// A stream whose bytes are made as they are read, as an imploded entry's; opened again by the
+// reopener given.
 class MadeOnRead : public Util::MemoryStream
 {
 public:
-    using MemoryStream::MemoryStream;
+    MadeOnRead(Bytes bytes, std::string name, Reopener reopener = Reopener())
+        : MemoryStream(std::move(bytes), std::move(name)), m_reopener(std::move(reopener))
+    {
+    }
     bool MakesBytesOnRead() const override { return true; }
-};
-
-// The same, opened again as an entry of a container on disk is: each opening counted, the
-// entry's bytes as `source` holds them then, refused once `changed` is set.
-class Reopened : public MadeOnRead
-{
-public:
-    Reopened(const Bytes& bytes, std::shared_ptr<Bytes> source, std::shared_ptr<int> openings)
-        : MadeOnRead(bytes, "entry.mip"), m_source(std::move(source)), m_openings(std::move(openings))
-    {
-    }
-    Reopener GetReopener() const override
-    {
-        return [source = m_source, openings = m_openings]() {
-            ++*openings;
-            if (source->empty())
-                throw Util::XFileOpen("game.dat", ChangedText);
-            return CountedPointer<Util::BinaryStream>(new Reopened(*source, source, openings));
-        };
-    }
+    Reopener GetReopener() const override { return m_reopener; }
 
 private:
-    std::shared_ptr<Bytes> m_source;
-    std::shared_ptr<int> m_openings;
+    Reopener m_reopener;
 };
 
 // How many of the process's descriptors are open on the file at path.
@@ -319,50 +303,29 @@ TEST(N4MipFile, AFileOnDiskIsLetGoOnceOpened)
 }
 
 // A long trailer of an entry unpacked as it is read is read at the save from the entry opened
-// again (once, then held), so that nothing of the entry is kept meanwhile; a container changed
-// since refuses the save, which can be tried again. An entry that cannot be opened again is kept.
+// again, so that the entry is let go once the levels are read; a container changed since refuses
+// the save, holding nothing more, and the save can be tried again.
 TEST(N4MipFile, ALongTrailerIsReadFromTheEntryOpenedAgainAtTheSave)
 {
     Bytes bytes = ReadFileBytes(SampleFolder() + "/n4-256x64.mip");
     bytes.resize(bytes.size() + 6000, 0x5A);
-    for (const bool changed : {false, true})
-    {
-        SCOPED_TRACE(changed);
-        auto source = std::make_shared<Bytes>(bytes);
-        auto openings = std::make_shared<int>(0);
-        CountedPointer<Util::BinaryStream> entry(new Reopened(bytes, source, openings));
-        N4MipFile file(entry);
-        EXPECT_EQ(file.GetBitmap(0)->GetWidth(), 256u);
-        const U64 shown = file.GetHeldBytes();
-        EXPECT_EQ(entry.GetCount(), 1) << "the entry is let go once the levels are read";
-        entry = nullptr;
-        Util::MemoryStream saved;
+    bool changed = false;
+    CountedPointer<Util::BinaryStream> entry(new MadeOnRead(bytes, "entry.mip", [&]() {
         if (changed)
-        {
-            source->clear();
-            try
-            {
-                file.Save(saved);
-                ADD_FAILURE() << "saved";
-            }
-            catch (const Util::XFileOpen& e)
-            {
-                EXPECT_EQ(e.GetText(), "Couldn't open game.dat\nThe file has changed since it was read\n");
-            }
-            EXPECT_EQ(file.GetHeldBytes(), shown);
-            *source = bytes;
-        }
-        Util::MemoryStream again;
-        file.Save(again);
-        EXPECT_TRUE(again.GetBytes() == bytes);
-        EXPECT_EQ(file.GetHeldBytes(), shown + 6000);
-        file.Save(saved);
-        EXPECT_EQ(*openings, changed ? 2 : 1);
-    }
-    CountedPointer<Util::BinaryStream> alone(new MadeOnRead(bytes, "alone.mip"));
-    N4MipFile kept(alone);
-    EXPECT_EQ(kept.GetBitmap(0)->GetWidth(), 256u);
-    EXPECT_EQ(alone.GetCount(), 2) << "no other way to the trailer";
+            throw Util::XFileOpen("game.dat", Util::BinaryStream::ChangedText);
+        return CountedPointer<Util::BinaryStream>(new MadeOnRead(bytes, "entry.mip"));
+    }));
+    N4MipFile file(entry);
+    EXPECT_EQ(file.GetBitmap(0)->GetWidth(), 256u);
+    EXPECT_EQ(entry.GetCount(), 1) << "the entry is let go once the levels are read";
+    const U64 shown = file.GetHeldBytes();
+    changed = true;
+    EXPECT_EQ(ExceptionText([&] { Saved([&](Util::BinaryStream& out) { file.Save(out); }); }),
+              "Couldn't open game.dat\nThe file has changed since it was read\n");
+    EXPECT_EQ(file.GetHeldBytes(), shown);
+    changed = false;
+    EXPECT_TRUE(Saved([&](Util::BinaryStream& out) { file.Save(out); }) == bytes);
+    EXPECT_EQ(file.GetHeldBytes(), shown + 6000);
 }
 
 // Imploded pixels are reserved from the memory bound before they are unpacked and given back

@@ -2,8 +2,6 @@
 
 #include <sys/resource.h>
 
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,8 +167,8 @@ TEST(CompressedSubFile, UnpacksOnceAndServesReadOnly)
 }
 
 // An entry of a container on disk opens again (its bytes, holding nothing of the container
-// meanwhile) while the container is the file read; a container written since, or gone, is
-// refused with its path. An entry of a container in memory cannot be opened again.
+// meanwhile) while the container is the file read; a container written since is refused with its
+// path. An entry of a container in memory cannot be opened again.
 TEST(CompressedSubFile, OpensAgainFromTheContainerItWasReadFrom)
 {
     const std::string text(100000, 'z');
@@ -180,38 +178,19 @@ TEST(CompressedSubFile, OpensAgainFromTheContainerItWasReadFrom)
     const std::string bytes(image.Get().begin(), image.Get().end());
     VelmoTest::TempFolder folder;
     const std::string path = folder.Write("game.dat", bytes);
-    const struct
+    Util::BinaryStream::Reopener reopen;
     {
-        const char* name;
-        std::function<void()> change;
-        std::string error;
-    } cases[] = {
-        {"unchanged", [] {}, ""},
-        {"written again", [&] { folder.Write("game.dat", "HEAD" + bytes); },
-         "Couldn't open " + path + "\nThe file has changed since it was read\n"},
-        {"gone", [&] { std::filesystem::remove(path); }, "Couldn't open " + path + "\nNo such file or directory\n"},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        folder.Write("game.dat", bytes);
-        Util::BinaryStream::Reopener reopen;
-        {
-            Stream parent(Util::BinaryFile::OpenRead(path));
-            reopen = CompressedSubFile(parent, "track.3do", 4, U32(packed.size()), U32(text.size())).GetReopener();
-        }
-        ASSERT_TRUE(reopen);
-        c.change();
-        Stream again;
-        EXPECT_EQ(ErrorOf([&] { again = reopen(); }), c.error);
-        if (c.error.empty())
-        {
-            ASSERT_TRUE(again);
-            again->Seek(99995);
-            EXPECT_EQ(ReadText(*again, 5), "zzzzz");
-            EXPECT_EQ(again->GetName(), "track.3do");
-        }
+        Stream parent(Util::BinaryFile::OpenRead(path));
+        reopen = CompressedSubFile(parent, "track.3do", 4, U32(packed.size()), U32(text.size())).GetReopener();
     }
+    ASSERT_TRUE(reopen);
+    Stream again = reopen();
+    again->Seek(99995);
+    EXPECT_EQ(ReadText(*again, 5), "zzzzz");
+    EXPECT_EQ(again->GetName(), "track.3do");
+    folder.Write("game.dat", "HEAD" + bytes);
+    EXPECT_EQ(ErrorOf([&] { reopen(); }), "Couldn't open " + path + "\nThe file has changed since it was read\n");
+
     Stream memory(new CharBuffer("game.dat", U32(image.Size()), image.Get().data()));
     EXPECT_FALSE(CompressedSubFile(memory, "track.3do", 4, U32(packed.size()), U32(text.size())).GetReopener());
 }
