@@ -100,7 +100,8 @@ private:
     void ReadFileHeader(Util::RecordReader& reader);
     // Copies the levels' bytes and the trailer from the stream's position.
     void KeepLevelBytes(Util::BinaryStream& stream);
-    // Reads a trailer left in its stream, reserving it from the memory bound.
+    // Reads a long trailer from where it was left (the entry opened again, or kept), reserving
+    // it from the memory bound; a refusal leaves the file as it was.
     void TakeTrailer() const;
 
     mutable std::vector<Util::CountedPointer<GPLBMAPSection>> m_levels;
