@@ -30,11 +30,13 @@ public:
     typedef typename Kind::ObjectType Object;
     typedef typename FolderMakeFacet<Kind>::Loader Loader;
 
-    // Without a shared folder, shared is not consulted.
-    SharedMakeFacet(bool hasShared, StandardMakeSource<Object> local, StandardMakeSource<Object> shared,
+    // Without a shared folder, shared is not consulted. Its DAT is not kept: the facet's own
+    // source reads the DAT the shared folder's factory has when it is asked (SharedFacet), so
+    // that a factory held open keeps no shared DAT that was replaced or deleted since.
+    SharedMakeFacet(bool hasShared, StandardMakeSource<Object> local, const StandardMakeSource<Object>& shared,
                     FileFactoryRegistry& registry, Loader load)
-        : m_hasShared(hasShared), m_local(std::move(local)), m_shared(std::move(shared)), m_registry(&registry),
-          m_load(load)
+        : m_hasShared(hasShared), m_local(std::move(local)),
+          m_shared(shared.GetDirectory(), {}, shared.GetDefaultExtension()), m_registry(&registry), m_load(load)
     {
     }
 
