@@ -18,6 +18,7 @@
 #include "Papy/Factory/GetDat.h"
 #include "Papy/Model/TdoFile.h"
 #include "Papy/Track/LpFile.h"
+#include "Papy/Track/TrkFile.h"
 #include "Support/LaterChange.h"
 #include "Support/TempFolder.h"
 #include "Util/BinaryStream.h"
@@ -192,6 +193,9 @@ TEST(FolderAsItIsNow, AnN2BitmapIsMadeAgainWithThePaletteAsItIsNow)
     {
         SCOPED_TRACE(step.name);
         step.change();
+        // The palette asked for first (as an N2 object's paint asks): the bitmap is made with
+        // the palette file's cached object.
+        N2FolderPalette(PapyDirectory(temp.Path("n2")))();
         CountedPointer<MipFile> fresh = make();
         EXPECT_NE(fresh.Get(), held.Get());
         EXPECT_TRUE(PixelOf(*fresh, row, column) == step.expected);
@@ -214,6 +218,9 @@ TEST(FolderAsItIsNow, ARacingLineIsMadeAgainAfterItsTrackChanged)
         Factory(temp.Path("Monza"))->GetFacet<MakeLp>()->Make(lp, "fast", "");
         return lp;
     };
+    // The track read first: the line is made from the cached track file.
+    CountedPointer<TrkFile> track;
+    Factory(temp.Path("Monza"))->GetFacet<MakeTrk>()->Make(track, "", "", false);
     CountedPointer<LpFile> held = make();
     EXPECT_EQ(make().Get(), held.Get());
     Replace(temp, "Monza/Monza.trk", TrackSample("gpl-minimal.trk"));
