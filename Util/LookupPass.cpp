@@ -59,7 +59,6 @@ S64 Nanoseconds(const timespec& time)
 {
     return S64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
-
 } // namespace
 
 LookupPass::LookupPass()
