@@ -59,6 +59,10 @@ Usage: drawing_samples.py OUTDIR [WIDTH HEIGHT]
                                                of FOLDER's DAT (named after it) whose records all
                                                point at one imploded block: a one-level 2^EXP
                                                square MIP of opaque white, then TAIL zero bytes
+  drawing_samples.py shared-dat FILE EXP FILL NAME...
+                                               an N4 DAT of stored entries NAME.., each a 2^EXP
+                                               square MIP chain of imploded bytes FILL (as
+                                               big-textures), for a shared folder's shared.dat
   drawing_samples.py splitter FILE ENTRIES [LEVELS [state]]
                                                a distance splitter of ENTRIES entries, none of
                                                which ever applies (distance at most -1), each
@@ -1652,6 +1656,11 @@ def main(argv):
     if len(argv) >= 2 and argv[1] == "shared-block":
         tail = int(argv[5]) if len(argv) > 5 else 0
         write_shared_block(argv[2], int(argv[3]), int(argv[4]), tail)
+        return 0
+    if len(argv) >= 2 and argv[1] == "shared-dat":
+        exp, fill = int(argv[3]), int(argv[4])
+        entries = [datfile.n4_entry(name, bitmap.zero_n4_mip(7, exp, exp, exp + 1, fill), 0) for name in argv[5:]]
+        write(argv[2], datfile.n4_archive(entries))
         return 0
     if len(argv) >= 2 and argv[1] == "spellings":
         folder, count, exp = argv[2], int(argv[3]), int(argv[4])
