@@ -42,6 +42,9 @@ wxWindow* CTreeView::CreatePane(wxWindow* parent)
 {
     m_pane = new CNoticePane(parent);
     m_tree = new CTreeViewCtrl(m_pane, GetTreeStyle(), MaxInsertedItems);
+    // The pane's layout (when its notice bar shows or hides) would otherwise ask the control
+    // for its best size, which measures every item it holds.
+    m_tree->SetMinSize(m_tree->FromDIP(wxSize(16, 16)));
     m_pane->SetControl(m_tree);
     m_pane->GetBar()->SetOnClose([this] { m_cut = false; });
     // Bound with this view as the handler, so that the bindings go with the view when the
@@ -211,6 +214,8 @@ void CTreeView::SetStandingNotice(const std::string& text)
 
 void CTreeView::NoteCut()
 {
+    if (m_tree != nullptr)
+        m_tree->SpendAll();
     m_cut = true;
     ShowNotices();
 }

@@ -93,7 +93,8 @@ protected:
     // The line the notice bar shows while the pane leaves out part of its document (empty for
     // none); the cut of an opening is said below it.
     void SetStandingNotice(const std::string& text);
-    // An opening stopped at the bound: the notice bar says so.
+    // An opening stopped at the bound: the notice bar says so, and the other openings of the
+    // action make nothing more.
     void NoteCut();
     // Before each walk: items may have gone since the last.
     void ForgetSiblings();

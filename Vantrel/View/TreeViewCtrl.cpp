@@ -18,6 +18,11 @@ void CTreeViewCtrl::Spend(std::size_t items)
         m_left -= std::min(items, m_left);
 }
 
+void CTreeViewCtrl::SpendAll()
+{
+    m_left = 0;
+}
+
 void CTreeViewCtrl::DoFreeze()
 {
     // Called when the first freeze begins an action.

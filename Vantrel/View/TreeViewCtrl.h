@@ -18,6 +18,8 @@ public:
     std::size_t GetAllowance() const;
     // The opening inserted that many items.
     void Spend(std::size_t items);
+    // The opening stopped at the bound: the frozen action's other openings make nothing.
+    void SpendAll();
 
 protected:
     void DoFreeze() override;

@@ -11,9 +11,10 @@ and list rows the panes must show, worked out from the generators' values.
                                 SEGMENTS times (32,767 by default: 133 KB), and the same
                                 shared.ptf beside games/
     trkdocs.py laps OUTDIR [DRIVERS]
-                                OUTDIR/games/gpl/replays/laps.rpy: the race of race.py whose
-                                first DRIVERS drivers (1 by default: 271 KB) have 255 lap tables
-                                of 255 laps each
+                                OUTDIR/games/gpl/replays/laps.rpy: the race of race.py on the
+                                plan loop (OUTDIR/games/gpl/tracks/Plan/PLAN.TRK) whose first
+                                DRIVERS drivers (1 by default: 271 KB) have 255 lap tables of
+                                255 laps each
     trkdocs.py bench OUTDIR     OUTDIR/games/gpl/tracks/Big/big.trk (5000 segments of 10 strips),
                                 OUTDIR/games/gpl/replays/big.rpy (40 drivers of 300 laps, on a
                                 track that is not there) and OUTDIR/games/gpl/replays/path.rpy
@@ -141,12 +142,14 @@ def many_laps(drivers=1):
     """The GPL race of race.py whose first drivers have 255 lap tables of 255 laps each (254 lap
     ends and the open last lap in each table)."""
     p = race.replay_model(2, 0x40)
+    p['track'] = 'Plan'
     idents = [ident for _, _, ident, _, _ in p['drivers']][:drivers]
     p['laps'] = [[(ident, [1000 * (k + 1) + t for k in range(254)]) for ident in idents] for t in range(255)]
     return race.build_rpy(p)
 
 
 def laps(outdir, drivers=1):
+    write(os.path.join(outdir, 'games/gpl/tracks/Plan/PLAN.TRK'), trk.write_gpl(trkviews.plan_track()))
     write(os.path.join(outdir, 'games/gpl/replays/laps.rpy'), many_laps(drivers))
 
 

@@ -79,11 +79,8 @@ void ExpectBoundedOpenings(const std::string& path, std::size_t whole)
     for (const auto& way : OpenAllWays)
     {
         SCOPED_TRACE(way.how);
-        // A replay's track is not there: its message and no other.
-        Messages messages;
         CVantrelDoc* document = Open(path);
         ASSERT_NE(document, nullptr);
-        EXPECT_LE(messages.Texts.size(), 1u);
         auto* tree = ViewOf<CHintTreeView>(document);
         ASSERT_NE(tree, nullptr);
         wxTreeCtrl& control = *tree->GetTree();
@@ -130,6 +127,7 @@ TEST(TrkTree, EveryExpandAllOfTheSharedSegmentTrackStopsAtTheBound)
 // Two drivers of 255 lap tables of 255 laps: 130,563 items opened whole.
 TEST(TrkTree, EveryExpandAllOfAReplayOfManyLapsStopsAtTheBound)
 {
+    FailOnMessages();
     VelmoTest::TempFolder folder;
     ExpectBoundedOpenings(Generate(folder, "laps", 2, "games/gpl/replays/laps.rpy"), 1 + 3 + 2 * 255 * 256);
 }
@@ -137,11 +135,10 @@ TEST(TrkTree, EveryExpandAllOfAReplayOfManyLapsStopsAtTheBound)
 // Right on a driver of 255 lap tables of 255 laps opens its tables; Right on a table its laps.
 TEST(TrkTree, ADriverOfManyLapsOpensOneTableAtATime)
 {
+    FailOnMessages();
     VelmoTest::TempFolder folder;
-    Messages messages;
     CVantrelDoc* document = Open(Generate(folder, "laps", 1, "games/gpl/replays/laps.rpy"));
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(messages.Texts.size(), 1u) << "the track's";
     auto* tree = ViewOf<CHintTreeView>(document);
     ASSERT_NE(tree, nullptr);
     wxTreeCtrl& control = *tree->GetTree();
