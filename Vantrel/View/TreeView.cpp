@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/wupdlock.h>
 
 #include "Vantrel/Text/CodePage1252.h"
@@ -46,7 +47,12 @@ wxWindow* CTreeView::CreatePane(wxWindow* parent)
     // for its best size, which measures every item it holds.
     m_tree->SetMinSize(m_tree->FromDIP(wxSize(16, 16)));
     m_pane->SetControl(m_tree);
-    m_pane->GetBar()->SetOnClose([this] { m_cut = false; });
+    // The bar may outlive the view: it asks for the view by a weak reference.
+    wxWeakRef<CTreeView> self(this);
+    m_pane->GetBar()->SetOnClose([self] {
+        if (self)
+            self->m_cut = false;
+    });
     // Bound with this view as the handler, so that the bindings go with the view when the
     // window outlives it; bound handlers come before the control's own handling of the keys.
     m_tree->Bind(wxEVT_TREE_ITEM_EXPANDING, &CTreeView::OnExpanding, this);
