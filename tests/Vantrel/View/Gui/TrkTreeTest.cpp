@@ -124,7 +124,7 @@ TEST(TrkTree, EveryExpandAllOfTheSharedSegmentTrackStopsAtTheBound)
     ExpectBoundedOpenings(Generate(folder, "shared", 400, "games/n4/tracks/Shared/Shared.track"), 1 + 400 * 511);
 }
 
-// Two drivers of 255 lap tables of 255 laps: 130,563 items opened whole.
+// Two drivers of 255 lap tables of 255 laps (and a driver without laps): 130,564 items opened whole.
 TEST(TrkTree, EveryExpandAllOfAReplayOfManyLapsStopsAtTheBound)
 {
     FailOnMessages();
