@@ -126,9 +126,10 @@ def main(argv):
                 path = os.path.join(folder, opened)
                 for number in range(1, args.runs + 1):
                     figures, misses = measure(args.program, path, display, screen, select, measured)
+                    # The size of the file read: the track's is its folder's DAT.
+                    read = path if not path.endswith(".track") else os.path.join(os.path.dirname(path), "Shared.dat")
                     print("  %-13s %d KB run %d: %s%s" % (
-                        name, os.path.getsize(path if not path.endswith(".track") else
-                                              os.path.join(os.path.dirname(path), "Shared.dat")) // 1024,
+                        name, (os.path.getsize(read) + 500) // 1000,
                         number,
                         "  ".join(("%s %.2f s" if f == "menu" else "%s %.0f MB") % (f, figures[f])
                                   for f in ("menu", "added", "peak") if f in figures),
