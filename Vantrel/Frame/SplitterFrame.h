@@ -3,12 +3,12 @@
 // 3D-object, track, replay and layout windows are subclasses that list their panes (see
 // DocChildFrame.h for how a document plugs one in). The panes' widths are logical units (as at
 // scale 1, FromDIP) of a window of the usual size (UsualWidth; the last pane takes what the
-// others leave of it); they are fitted to the window
-// (PaneWidths::Fit: on a smaller or scaled screen each pane keeps its share) when it is made, at
-// the size it is made with, and again at each of its sizes until the user moves a sash (a new
-// window inside the main one is sized more than once: first at the size it was made with, then
-// at its page's); no pane is ever laid out narrower than MinPaneWidth. Everything else (menus, the
-// route of commands, activation, closing) is the frame's.
+// others leave of it). They are fitted to the window (PaneWidths::Fit: on a smaller or scaled
+// screen each pane keeps its share) when it is made, at the size it is made with, and again at
+// each of its sizes until the user moves a sash (a new window inside the main one is sized more
+// than once: first at the size it was made with, then at its page's); no pane is ever laid out
+// narrower than MinPaneWidth. Everything else (menus, the route of commands, activation,
+// closing) is the frame's.
 #include <functional>
 #include <vector>
 
