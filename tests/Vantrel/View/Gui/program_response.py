@@ -319,13 +319,21 @@ class Run:
     def miss(self, text):
         self.misses.append(text)
 
-    def start(self):
+    def wait_main(self, misses=None):
+        """Waits for the main window (the largest shown top-level window); False, with the miss
+        noted in misses (or the run's own), when none comes within START_CAP."""
         def main():
             shown = [w for w in self.toplevels() if not w.override and w.width >= 400]
             return max(shown, key=Window.area) if shown else None
         self.main = wait(main, START_CAP)
         if self.main is None:
-            self.miss("no main window within %.0f s" % START_CAP)
+            (self.misses if misses is None else misses).append(
+                "no main window within %.0f s" % START_CAP)
+            return False
+        return True
+
+    def start(self):
+        if not self.wait_main():
             return False
         # The 3D pane: the main window's largest child window (the OpenGL canvas has a window
         # of its own).

@@ -39,7 +39,7 @@ sys.path.insert(0, HERE)
 import program_response as response  # noqa: E402
 
 PICTURE_TARGET, MENU_TARGET, QUIT_TARGET = 2.0, 0.3, 0.3
-START_CAP, MENU_CAP, QUIT_CAP = 30.0, 10.0, 20.0
+MENU_CAP, QUIT_CAP = 10.0, 20.0
 
 
 def pictured(screen, canvas):
@@ -71,12 +71,7 @@ def measure(program_path, path, display, screen, picture_cap, panes=False):
     run = response.Run(screen, display, program)
     figures, misses = {}, []
     try:
-        def main():
-            shown = [w for w in run.toplevels() if not w.override and w.width >= 400]
-            return max(shown, key=response.Window.area) if shown else None
-        run.main = response.wait(main, START_CAP)
-        if run.main is None:
-            misses.append("no main window within %.0f s" % START_CAP)
+        if not run.wait_main(misses):
             return figures, misses, program
         xdotool = response.xdotool
         xdotool(display, "windowfocus", "--sync", str(run.main.id))

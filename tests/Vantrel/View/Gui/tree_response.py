@@ -36,7 +36,7 @@ sys.path.insert(0, HERE)
 import program_response as response  # noqa: E402
 
 MENU_TARGET = 1.0
-START_CAP, MENU_CAP = 30.0, 60.0
+MENU_CAP = 60.0
 # Time for the window to settle after it is shown and after each key that selects.
 SETTLE = 1.0
 
@@ -68,12 +68,7 @@ def measure(program_path, path, display, screen, select, measured):
     run = response.Run(screen, display, program)
     figures, misses = {}, []
     try:
-        def main():
-            shown = [w for w in run.toplevels() if not w.override and w.width >= 400]
-            return max(shown, key=response.Window.area) if shown else None
-        run.main = response.wait(main, START_CAP)
-        if run.main is None:
-            misses.append("no main window within %.0f s" % START_CAP)
+        if not run.wait_main(misses):
             return figures, misses
         time.sleep(SETTLE)
         response.xdotool(display, "windowfocus", "--sync", str(run.main.id))
