@@ -17,7 +17,7 @@
 // breaks a bound is followed by a fresh window of the file.
 //
 // A step that runs away is cut short by the sweep itself, so that one fault does not hide the
-// others: past 1 GB added or 10 s, every further tree expansion is refused (vetoed), and past
+// others: past 600 MB added or 5 s, every further tree expansion is refused (vetoed), and past
 // 2.5 GB the process ends with the table printed so far.
 //
 // Each window kind prints its steps that broke a bound and a row of the table: the kind, its
@@ -74,8 +74,8 @@ constexpr double MenuSeconds = 1.0;
 constexpr double MB = 1e6;
 constexpr double AddedBound = 300 * MB;
 // Where the sweep cuts a runaway step short, and where it gives up.
-constexpr double GuardBytes = 1000 * MB;
-constexpr double GuardSeconds = 10.0;
+constexpr double GuardBytes = 600 * MB;
+constexpr double GuardSeconds = 5.0;
 constexpr double AbortBytes = 2500 * MB;
 // How long the File menu is waited for before the step counts as unanswered.
 constexpr int MenuCapMilliseconds = 30000;
@@ -91,15 +91,15 @@ inline const std::vector<Kind>& Kinds()
 {
     static const std::vector<Kind> kinds = {
         {"track (shared segment)", "games/n4/tracks/Shared/Shared.track"},
-        {"3D object (chain)", "chain.3do"},
-        {"3D object (shared-segment track)", "shared.ptf"},
+        {"3D object (chain)", "n4/chain.3do"},
+        {"3D object (shared-segment track)", "n4/shared.ptf"},
         {"replay (255 drivers)", "games/gpl/replays/drivers.rpy"},
         {"replay (255 x 255 laps)", "games/gpl/replays/laps.rpy"},
-        {"layout (600 controls)", "controls.lyt"},
-        {"cameras (8,000)", "cameras.cam"},
+        {"layout (600 controls)", "gpl/controls.lyt"},
+        {"cameras (8,000)", "gpl/cameras.cam"},
         {"DAT (10,000 entries)", "big/big.dat"},
-        {"bitmap (4096 x 4096 page)", "page.mip"},
-        {"hex dump (500 KB)", "dump.bin"},
+        {"bitmap (4096 x 4096 page)", "n4/page.mip"},
+        {"hex dump (500 KB)", "gpl/dump.bin"},
     };
     return kinds;
 }
@@ -248,11 +248,12 @@ struct Step
     bool Answered = true;
     bool Guarded = false; // the sweep refused expansions to end it
     bool Reached = true;  // the key reached a window of the document
+    bool Checked = false; // a check of the toolkit's failed
     std::vector<std::string> Notes;
 
     bool Broken() const
     {
-        return !Answered || Guarded || !Reached || Time > MenuSeconds ||
+        return !Answered || Guarded || !Reached || Checked || Time > MenuSeconds ||
                (TestSupport::ResidentFiguresHold && Added > AddedBound);
     }
 };
@@ -304,6 +305,8 @@ public:
     Watch()
     {
         wxEvtHandler::AddFilter(this);
+        Active() = this;
+        m_previousChecks = wxSetAssertHandler(OnCheck);
         m_thread = std::thread([this] {
             while (!m_stop)
             {
@@ -324,6 +327,8 @@ public:
     {
         m_stop = true;
         m_thread.join();
+        wxSetAssertHandler(m_previousChecks);
+        Active() = nullptr;
         wxEvtHandler::RemoveFilter(this);
     }
 
@@ -339,6 +344,7 @@ public:
         MenuShown = false;
         Popups = 0;
         Commands = 0;
+        Checks.clear();
     }
     void SetBaseline(double baseline) { m_baseline = baseline; }
 
@@ -389,8 +395,22 @@ public:
     bool MenuShown = false;
     int Popups = 0;
     int Commands = 0;
+    // The toolkit's failed checks (a control asked to do what it cannot) during the step.
+    std::vector<std::string> Checks;
 
 private:
+    static Watch*& Active()
+    {
+        static Watch* watch = nullptr;
+        return watch;
+    }
+    static void OnCheck(const wxString& file, int line, const wxString&, const wxString& condition,
+                        const wxString& message)
+    {
+        if (Active() != nullptr)
+            Active()->Checks.push_back((file + ":" + std::to_string(line) + ": " + condition + " " + message).utf8_string());
+    }
+
     bool Runaway() const
     {
         return Seconds(m_start) > GuardSeconds || Resident() - m_baseline > GuardBytes;
@@ -403,6 +423,7 @@ private:
     wxWindow* m_frame = nullptr;
     Clock::time_point m_start;
     int m_expansions = 0;
+    wxAssertHandler_t m_previousChecks = nullptr;
 };
 
 // The pane's window that takes its keys: its tree, list, text or OpenGL canvas, else the first
@@ -433,22 +454,31 @@ struct Target
     std::function<void()> Select;
 };
 
-inline wxTreeItemId TopItem(wxTreeCtrl& tree)
+// The items at the top of a tree: its root, or the children of a hidden root.
+inline std::vector<wxTreeItemId> TopItems(wxTreeCtrl& tree)
 {
     const wxTreeItemId root = tree.GetRootItem();
     if (!root.IsOk() || !tree.HasFlag(wxTR_HIDE_ROOT))
-        return root;
+        return {root};
+    std::vector<wxTreeItemId> items;
     wxTreeItemIdValue cookie;
-    return tree.GetFirstChild(root, cookie);
+    for (wxTreeItemId item = tree.GetFirstChild(root, cookie); item.IsOk(); item = tree.GetNextChild(root, cookie))
+        items.push_back(item);
+    return items;
 }
 
+// A tree of one item at the top: that item opened and closed, and its first and last child,
+// each closed. A tree of many: the first and last of them, and nothing selected.
 inline std::vector<Target> TreeTargets(wxTreeCtrl* tree)
 {
     // Each is found again when selected: a step may have made the items anew.
     const auto select = [tree](int which, bool open) {
         return [tree, which, open] {
-            wxTreeItemId item = TopItem(*tree);
-            if (item.IsOk() && which != 0)
+            const std::vector<wxTreeItemId> top = TopItems(*tree);
+            if (top.empty() || !top[0].IsOk())
+                return;
+            wxTreeItemId item = which == 2 ? top.back() : top[0];
+            if (top.size() == 1 && which != 0)
             {
                 wxTreeItemIdValue cookie;
                 item = which == 1 ? tree->GetFirstChild(item, cookie) : tree->GetLastChild(item);
@@ -463,10 +493,14 @@ inline std::vector<Target> TreeTargets(wxTreeCtrl* tree)
             tree->EnsureVisible(item);
         };
     };
-    return {{"root", select(0, true)},
-            {"first child", select(1, false)},
-            {"last child", select(2, false)},
-            {"root closed", select(0, false)}};
+    if (TopItems(*tree).size() == 1)
+        return {{"root", select(0, true)},
+                {"root closed", select(0, false)},
+                {"first child", select(1, false)},
+                {"last child", select(2, false)}};
+    return {{"first item", select(1, false)},
+            {"last item", select(2, false)},
+            {"nothing selected", [tree] { tree->UnselectAll(); }}};
 }
 
 inline std::vector<long> Rows(long count)
@@ -552,6 +586,11 @@ public:
         {
             const std::vector<Target> targets = Targets(KeyWindow(m_frame->GetViews()[p]->GetPane()));
             for (std::size_t t = 0; t < targets.size(); ++t)
+            {
+                // Each item in a fresh window: what one item's keys made (a level filled) does
+                // not hide the cost of the next item's.
+                if (p + t > 0)
+                    CloseWindow();
                 for (const Key& key : Keys())
                 {
                     if (m_frame == nullptr && !OpenWindow())
@@ -567,7 +606,9 @@ public:
                     const std::string name = PaneName(view) + ", " + now[t].Name + ": " + key.Name;
                     RunStep(name, [&key] { Input().Key(key.Keysym, key.Modifiers); }, true);
                 }
+            }
         }
+        CloseWindow();
         RunCommands();
         CloseWindow();
         Report();
@@ -576,8 +617,12 @@ public:
 private:
     bool OpenWindow()
     {
+        const std::size_t messages = m_messages.Texts.size();
         m_document = Open(m_path);
-        EXPECT_NE(m_document, nullptr) << m_path;
+        std::string said;
+        for (std::size_t i = messages; i < m_messages.Texts.size(); ++i)
+            said += "\n" + m_messages.Texts[i];
+        EXPECT_NE(m_document, nullptr) << m_path << said;
         if (m_document == nullptr)
             return false;
         auto* view = GuiTest::ViewOf<CVantrelView>(m_document);
@@ -646,6 +691,13 @@ private:
             GuiTest::PumpUntil([] { return !Grabbed(); }, 2000);
             Input().Key(XK_f, wxMOD_ALT);
         }
+        // The menu is on the screen with what the window paints in the same turn (a tree of
+        // many new items among it).
+        if (m_watch.MenuShown)
+        {
+            m_frame->Update();
+            GuiTest::SyncDisplay();
+        }
         step.Time = Seconds(start);
         if (m_watch.MenuOpen)
         {
@@ -654,6 +706,9 @@ private:
         }
         step.Added = Resident() - m_baseline;
         step.Guarded = m_watch.Guarded;
+        step.Checked = !m_watch.Checks.empty();
+        for (const std::string& check : m_watch.Checks)
+            step.Notes.push_back("toolkit check: " + check);
         for (std::size_t i = messages; i < m_messages.Texts.size(); ++i)
             step.Notes.push_back("message: " + m_messages.Texts[i].substr(0, 100));
         for (const std::string& dialog : m_dialogs)

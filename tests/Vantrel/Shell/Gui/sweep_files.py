@@ -39,9 +39,6 @@ import trkdocs  # noqa: E402
 import trkviews  # noqa: E402
 from trkviews import trk  # noqa: E402
 
-LAPS = 255
-
-
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'wb') as f:
@@ -60,8 +57,8 @@ def replay(drivers, tables):
     return race.build_rpy(p)
 
 
-def lap_ends(d, t):
-    return [1000 * (k + 1) + 7 * t + d for k in range(LAPS)]
+def lap_ends(d, t, laps):
+    return [1000 * (k + 1) + 7 * t + d for k in range(laps)]
 
 
 def cameras(count):
@@ -75,31 +72,27 @@ def layout(count):
     return race.lyt_file(records)
 
 
-def page():
-    side = 4096
-    level = bitmap.bmap(7, side, side, None, method=1, imploded=bitmap.implode_zeros(side * side * 4, 255))
-    return bitmap.mip(7, 12, 12, [level])
-
-
 def main(argv):
     if len(argv) != 2:
         sys.stderr.write(__doc__)
         return 2
     out = argv[1]
     trkdocs.shared(out)
-    write(os.path.join(out, 'chain.3do'), trkdocs.n4archive.archive_bytes(tdochain.chain()))
+    os.makedirs(os.path.join(out, 'n4'), exist_ok=True)
+    os.replace(os.path.join(out, 'shared.ptf'), os.path.join(out, 'n4/shared.ptf'))
+    write(os.path.join(out, 'n4/chain.3do'), trkdocs.n4archive.archive_bytes(tdochain.chain()))
     games = os.path.join(out, 'games', 'gpl')
     write(os.path.join(games, 'tracks/Plan/PLAN.TRK'), trk.write_gpl(trkviews.plan_track()))
-    write(os.path.join(games, 'replays/drivers.rpy'), replay(255, lambda d: [lap_ends(d, 0)]))
+    write(os.path.join(games, 'replays/drivers.rpy'), replay(255, lambda d: [lap_ends(d, t, 215) for t in range(2)]))
     write(os.path.join(games, 'replays/laps.rpy'),
-          replay(3, lambda d: [lap_ends(d, t) for t in range(255 if d == 0 else 1)]))
-    write(os.path.join(out, 'controls.lyt'), layout(600))
-    write(os.path.join(out, 'cameras.cam'), cameras(8000))
+          replay(3, lambda d: [lap_ends(d, t, (255, 215, 255)[d]) for t in range((255, 255, 1)[d])]))
+    write(os.path.join(out, 'gpl/controls.lyt'), layout(600))
+    write(os.path.join(out, 'gpl/cameras.cam'), cameras(8000))
     sys.path.insert(0, os.path.join(TESTS, 'Vantrel', 'Rows'))
     import fileviews  # noqa: E402
     fileviews.big_dat(out, 10000)
-    write(os.path.join(out, 'page.mip'), page())
-    write(os.path.join(out, 'dump.bin'), random.Random(63).randbytes(500 * 1024))
+    write(os.path.join(out, 'n4/page.mip'), bitmap.zero_n4_mip(7, 12, 12, 1, 255))
+    write(os.path.join(out, 'gpl/dump.bin'), random.Random(63).randbytes(500 * 1024))
     return 0
 
 
