@@ -583,31 +583,31 @@ public:
         // The panes as they were made: a fresh window has the same ones.
         const std::size_t panes = m_frame->GetViews().size();
         for (std::size_t p = 0; p < panes; ++p)
-        {
-            const std::vector<Target> targets = Targets(KeyWindow(m_frame->GetViews()[p]->GetPane()));
-            for (std::size_t t = 0; t < targets.size(); ++t)
+            for (std::size_t t = 0;; ++t)
             {
                 // Each item in a fresh window: what one item's keys made (a level filled) does
                 // not hide the cost of the next item's.
                 if (p + t > 0)
                     CloseWindow();
+                if (!OpenWindow())
+                    return;
+                if (t >= Targets(PaneWindow(p)).size())
+                    break;
                 for (const Key& key : Keys())
                 {
+                    // A step may have needed a fresh window.
                     if (m_frame == nullptr && !OpenWindow())
                         return;
-                    CVantrelView* view = m_frame->GetViews()[p];
-                    wxWindow* window = KeyWindow(view->GetPane());
-                    // A fresh window may hold other rows: the target is found again by its place.
-                    const std::vector<Target> now = Targets(window);
-                    if (t >= now.size())
-                        continue;
-                    now[t].Select();
+                    wxWindow* window = PaneWindow(p);
+                    const std::vector<Target> targets = Targets(window);
+                    if (t >= targets.size())
+                        break;
+                    targets[t].Select();
                     Focus(window);
-                    const std::string name = PaneName(view) + ", " + now[t].Name + ": " + key.Name;
+                    const std::string name = PaneName(m_frame->GetViews()[p]) + ", " + targets[t].Name + ": " + key.Name;
                     RunStep(name, [&key] { Input().Key(key.Keysym, key.Modifiers); }, true);
                 }
             }
-        }
         CloseWindow();
         RunCommands();
         CloseWindow();
@@ -617,6 +617,8 @@ public:
 private:
     bool OpenWindow()
     {
+        if (m_frame != nullptr)
+            return true;
         const std::size_t messages = m_messages.Texts.size();
         m_document = Open(m_path);
         std::string said;
@@ -646,6 +648,36 @@ private:
         GuiTest::CloseAll();
         m_frame = nullptr;
         m_document = nullptr;
+    }
+
+    // The window of the pane that takes its keys; a pane other than a tree with the trees'
+    // selection shown in it.
+    wxWindow* PaneWindow(std::size_t pane)
+    {
+        wxWindow* window = KeyWindow(m_frame->GetViews()[pane]->GetPane());
+        if (dynamic_cast<wxTreeCtrl*>(window) == nullptr)
+            SelectInTrees();
+        return window;
+    }
+
+    // The panes that show what a tree selects (a layout's fields) have rows: a tree of the
+    // window gets its first item selected anew when it has nothing selected (or only its
+    // hidden root), or that item without the other panes hearing of it.
+    void SelectInTrees()
+    {
+        for (CVantrelView* view : m_frame->GetViews())
+            if (auto* tree = dynamic_cast<wxTreeCtrl*>(KeyWindow(view->GetPane())))
+            {
+                const std::vector<wxTreeItemId> top = TopItems(*tree);
+                if (top.empty() || !top[0].IsOk())
+                    continue;
+                const wxTreeItemId selected = tree->HasFlag(wxTR_MULTIPLE) ? wxTreeItemId() : tree->GetSelection();
+                if (selected.IsOk() && selected != top[0] && selected != tree->GetRootItem() && tree->IsSelected(selected))
+                    continue;
+                tree->UnselectAll();
+                tree->SelectItem(top[0]);
+            }
+        GuiTest::Pump();
     }
 
     // The window takes the keys: the pointer over it (without a window manager the keys go to
@@ -686,7 +718,7 @@ private:
             step.Answered = false;
             if (left == 3)
                 break;
-            step.Notes.push_back("a menu of the toolkit's left");
+            step.Notes.push_back("left what the toolkit showed itself (" + GrabbedBy() + ")");
             Input().Key(XK_Escape);
             GuiTest::PumpUntil([] { return !Grabbed(); }, 2000);
             Input().Key(XK_f, wxMOD_ALT);
@@ -735,11 +767,19 @@ private:
     }
 
     // Whether a widget of the toolkit holds the input (a menu it shows itself).
-    static bool Grabbed()
+    static bool Grabbed() { return !GrabbedBy().empty(); }
+    // The kind of widget that holds the input, empty for none.
+    static std::string GrabbedBy()
     {
         using Current = void* (*)();
+        using TypeName = const char* (*)(void*);
         static const auto current = reinterpret_cast<Current>(dlsym(RTLD_DEFAULT, "gtk_grab_get_current"));
-        return current != nullptr && current() != nullptr;
+        static const auto typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
+        void* widget = current != nullptr ? current() : nullptr;
+        if (widget == nullptr)
+            return std::string();
+        const char* name = typeName != nullptr ? typeName(widget) : nullptr;
+        return name != nullptr ? name : "a widget";
     }
 
     void RunCommands()
