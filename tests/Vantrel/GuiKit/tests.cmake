@@ -94,6 +94,14 @@ foreach(dir ${velmo_gui_dirs})
   endforeach()
 endforeach()
 
+# The key sweep's bounds are times: it runs with the machine to itself, and is given the time of
+# the sanitizer build's run.
+foreach(test VantrelGui.Shell.SweepTest VantrelGui.Shell.SweepScaledTest)
+  if(TEST ${test})
+    set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE TIMEOUT 900)
+  endif()
+endforeach()
+
 # The program itself, of this build (the sanitizer build's with its own options), through a
 # user's session of keys (program_session.py): it draws a 3D object and a track's plan, answers
 # every key, and ends with status 0 and no sanitizer report.

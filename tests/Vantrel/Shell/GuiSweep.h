@@ -14,7 +14,9 @@
 // server: it must be on the screen within 1 s of the key (2 s in the sanitizer build), and the
 // process must hold at most 300 MB more than when the file was shown (its resident set; not
 // checked in the sanitizer build, whose quarantine keeps freed memory resident). A step that
-// breaks a bound is followed by a fresh window of the file.
+// breaks a bound is followed by a fresh window of the file. Each item is swept in a fresh window
+// too. The bounds are times, so the ctest entries run with the machine to themselves (RUN_SERIAL);
+// the sanitizer build sweeps at scale 1 only.
 //
 // A step that runs away is cut short by the sweep itself, so that one fault does not hide the
 // others: past 600 MB added or 5 s, every further tree expansion is refused (vetoed), and past
@@ -277,8 +279,8 @@ inline std::vector<Row>& Table()
 inline std::string Figures(const Step& step)
 {
     char text[160];
-    std::snprintf(text, sizeof text, "%.2f s%s, +%.0f MB", step.Time, step.Answered ? "" : " (no menu)",
-                  step.Added / MB);
+    std::snprintf(text, sizeof text, "%.2f s%s, %+.0f MB%s", step.Time, step.Answered ? "" : " (no menu)",
+                  step.Added / MB, step.Guarded ? " (cut)" : "");
     return text;
 }
 
@@ -875,9 +877,20 @@ inline const std::string& Files()
     return path;
 }
 
+// Whether the screen is scaled (the second registration). The sanitizer build, five times as
+// slow, sweeps once, at scale 1: what a scale changes is the panes' layout, which the optimised
+// build's sweep covers.
+inline bool IsScaled()
+{
+    const char* scale = std::getenv("GDK_SCALE");
+    return scale != nullptr && std::string(scale) != "1";
+}
+
 // Sweeps the window kind of that name.
 inline void SweepKind(const std::string& name)
 {
+    if (IsScaled() && !TestSupport::ResidentFiguresHold)
+        GTEST_SKIP() << "the sanitizer build sweeps at scale 1 only";
     for (const Kind& kind : Kinds())
         if (name == kind.Name)
         {
