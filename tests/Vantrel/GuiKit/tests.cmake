@@ -35,13 +35,13 @@ target_compile_definitions(VantrelGuiKit PUBLIC
   VELMO_PROGRAM="$<TARGET_FILE:vantrel>")
 
 find_program(VELMO_XVFB_RUN xvfb-run)
+# The key sweep's second run, on a screen scaled by 2 (as the HiDPI suite's, below).
+set(velmo_gui_environment_SweepScaledTest "GDK_SCALE=2;VELMO_GUI_SCREEN=2560x2048x24")
 # Suite files that need an environment of their own, by file stem: the HiDPI suite runs on a
 # screen the toolkit scales by 2, twice as large so that the main window fits it.
 set(velmo_gui_environment_HiDpiTest "GDK_SCALE=2;VELMO_GUI_SCREEN=2560x2048x24")
 # The small-screen suite: 1600 x 1000 scaled by 2, smaller than the main window's usual size.
 set(velmo_gui_environment_SmallScreenTest "GDK_SCALE=2;VELMO_GUI_SCREEN=1600x1000x24")
-# The key sweep once more on a screen scaled by 2, as the HiDPI suite's.
-set(velmo_gui_environment_SweepScaledTest "GDK_SCALE=2;VELMO_GUI_SCREEN=2560x2048x24")
 file(GLOB_RECURSE velmo_gui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Vantrel/*/Gui/*.cpp)
 set(velmo_gui_dirs)
 foreach(source ${velmo_gui_sources})
