@@ -2,28 +2,31 @@
 // The sweep of every key and menu command over every window kind, as a monkey tester would: a
 // window of each kind is opened on the largest hostile file of its kind that a few hundred
 // kilobytes make (sweep_files.py), and in each pane a few items are selected (a tree's root,
-// opened and closed, and its first and last child; a list's first, middle and last row; a
-// text's start and end; other panes as they are); with each item selected every key a user may
-// press there is sent through the display server, so that the controls' own key handlers run
-// (the tree's expand-everything key among them). Then every enabled command of the window's
-// menus is given (each switch twice, so that it is left as it was; those that close the window,
-// end the program or show a file chooser are left out; the dialogs a command shows are
-// cancelled and its message boxes answered No).
+// opened and closed, and its first and last child, or of a tree of many items at the top, the
+// first, the last and none; a list's first, middle and last row; a text's start and end; other
+// panes as they are), each in a fresh window of the file. With each item selected every key a
+// user may press there is sent through the display server, so that the controls' own key
+// handlers run (the tree's expand-everything key among them). Then every enabled command of
+// the window's menus is given (each switch twice, so that it is left as it was; those that
+// close the window, end the program or show a file chooser are left out; the dialogs a command
+// shows are cancelled, its message boxes answered No, a window it opens closed again).
 //
 // After each key or command the File menu is opened by its key (Alt+F) through the display
-// server: it must be on the screen within 1 s of the key (2 s in the sanitizer build), and the
-// process must hold at most 300 MB more than when the file was shown (its resident set; not
-// checked in the sanitizer build, whose quarantine keeps freed memory resident). A step that
-// breaks a bound is followed by a fresh window of the file. Each item is swept in a fresh window
-// too. The bounds are times, so the ctest entries run with the machine to themselves (RUN_SERIAL);
-// the sanitizer build sweeps at scale 1 only.
+// server: it must be on the screen, with what the window paints in the same turn, within 1 s of
+// the key (2 s in the sanitizer build), and the process must hold at most 300 MB more than when
+// the file was shown (its resident set; not checked in the sanitizer build, whose quarantine
+// keeps freed memory resident). The key must reach the document's window, and no check of the
+// toolkit's may fail. A step that breaks a bound is followed by a fresh window of the file. The
+// bounds are times, so the ctest entries run with the machine to themselves (RUN_SERIAL); the
+// sanitizer build sweeps at scale 1 only.
 //
 // A step that runs away is cut short by the sweep itself, so that one fault does not hide the
-// others: past 600 MB added or 5 s, every further tree expansion is refused (vetoed), and past
-// 2.5 GB the process ends with the table printed so far.
+// others: past 600 MB added or 5 s, every further tree expansion is refused (vetoed; its figures
+// say "cut"), and past 2.5 GB the process ends with the table printed so far.
 //
-// Each window kind prints its steps that broke a bound and a row of the table: the kind, its
-// steps, the slowest step (time, memory added) and the step that added the most memory. The
+// Each window kind prints its steps that broke a bound (and the messages, dialogs and menus of
+// the toolkit's that steps met) and a row of the table: the kind, its steps, how many broke a
+// bound, the slowest step (time, memory added) and the step that added the most memory. The
 // whole table is printed again at the end; VELMO_SWEEP_ALL_STEPS=1 prints every step.
 #include <gtest/gtest.h>
 
