@@ -7,18 +7,23 @@ race.py, datfile.py through fileviews.py, bitmap.py).
       games/n4/tracks/Shared/Shared.dat  one track segment of 255 cross and 255 floor sections
                                          named 32,767 times (133 KB); the window of its track
                                          is opened as Shared.track
-      shared.ptf                         the same track as a 3D object
-      chain.3do                          tdochain.py's chain of 150 groups (206 KB)
+      n4/shared.ptf                      the same track as a 3D object (133 KB)
+      n4/chain.3do                       tdochain.py's chain of 150 groups (206 KB)
+      n4/page.mip                        an N4 MIP of one imploded 4096 x 4096 32-bit level
+                                         (64 MiB of pixels in 389 KB)
       games/gpl/tracks/Plan/PLAN.TRK     the plan loop of trkviews.py, the replays' track
-      games/gpl/replays/drivers.rpy      255 drivers, each with a table of 255 laps (310 KB)
-      games/gpl/replays/laps.rpy         the first of three drivers with 255 tables of 255
-                                         laps (271 KB)
-      controls.lyt                       600 controls of 255-character names (485 KB)
-      cameras.cam                        a GPL camera file of 8,000 TV1 cameras (448 KB)
-      big/big.dat                        an N4 archive of 10,000 entries (about 420 KB)
-      page.mip                           a GPL MIP of one imploded 4096 x 4096 32-bit level
-                                         (64 MiB of pixels in 390 KB)
-      dump.bin                           500 KB of seeded bytes, shown as a hexadecimal dump
+      games/gpl/replays/drivers.rpy      255 drivers, each with two tables of 215 laps
+                                         (109,650 laps, 489 KB)
+      games/gpl/replays/laps.rpy         three drivers: the first with 255 tables of 255 laps,
+                                         the second with 255 of 215, the third with one of 255
+                                         (120,105 laps, 496 KB)
+      gpl/controls.lyt                   600 layout controls of 255-character names (485 KB)
+      gpl/cameras.cam                    a GPL camera file of 8,000 TV1 cameras (448 KB)
+      big/big.dat                        an N4 archive of 10,000 entries (372 KB)
+      gpl/dump.bin                       500 KiB of seeded bytes, shown as a hexadecimal dump
+
+The GPL files lie in a folder of their own, the N4 ones in another, so that each folder's game
+is the files' own.
 
 Standard library only.
 """
