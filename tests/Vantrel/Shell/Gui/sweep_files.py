@@ -29,7 +29,6 @@ Standard library only.
 """
 import os
 import random
-import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -38,11 +37,13 @@ for folder in ('Vantrel/View', 'Vantrel/Rows', 'Papy/Race', 'Papy/Bitmap', 'Papy
     sys.path.insert(0, os.path.join(TESTS, folder))
 
 import bitmap  # noqa: E402
+import fileviews  # noqa: E402
 import race  # noqa: E402
 import tdochain  # noqa: E402
 import trkdocs  # noqa: E402
 import trkviews  # noqa: E402
 from trkviews import trk  # noqa: E402
+
 
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -93,8 +94,6 @@ def main(argv):
           replay(3, lambda d: [lap_ends(d, t, (255, 215, 255)[d]) for t in range((255, 255, 1)[d])]))
     write(os.path.join(out, 'gpl/controls.lyt'), layout(600))
     write(os.path.join(out, 'gpl/cameras.cam'), cameras(8000))
-    sys.path.insert(0, os.path.join(TESTS, 'Vantrel', 'Rows'))
-    import fileviews  # noqa: E402
     fileviews.big_dat(out, 10000)
     write(os.path.join(out, 'n4/page.mip'), bitmap.zero_n4_mip(7, 12, 12, 1, 255))
     write(os.path.join(out, 'gpl/dump.bin'), random.Random(63).randbytes(500 * 1024))
