@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -318,6 +319,7 @@ public:
                 const double baseline = m_baseline;
                 if (baseline > 0 && Resident() - baseline > AbortBytes)
                 {
+                    std::lock_guard<std::mutex> lock(m_nameLock);
                     std::printf("\nthe step \"%s\" added more than %.0f MB: the sweep ends the program\n",
                                 m_stepName.c_str(), AbortBytes / MB);
                     PrintTable("The sweep so far");
@@ -339,7 +341,10 @@ public:
 
     void Begin(const std::string& name, wxWindow* frame)
     {
-        m_stepName = name;
+        {
+            std::lock_guard<std::mutex> lock(m_nameLock);
+            m_stepName = name;
+        }
         m_frame = frame;
         m_start = Clock::now();
         m_expansions = 0;
@@ -424,6 +429,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<double> m_baseline{0};
+    std::mutex m_nameLock;
     std::string m_stepName;
     wxWindow* m_frame = nullptr;
     Clock::time_point m_start;
