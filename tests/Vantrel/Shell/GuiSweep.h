@@ -17,8 +17,8 @@
 // the file was shown (its resident set; not checked in the sanitizer build, whose quarantine
 // keeps freed memory resident). The key must reach the document's window, and no check of the
 // toolkit's may fail. A step that breaks a bound is followed by a fresh window of the file. The
-// bounds are times, so the ctest entries run with the machine to themselves (RUN_SERIAL); the
-// sanitizer build sweeps at scale 1 only.
+// bounds are times, so the ctest entries run with the machine to themselves (RUN_SERIAL). The
+// sanitizer build sweeps a lighter set: at scale 1 only, the items of a pane in one window.
 //
 // A step that runs away is cut short by the sweep itself, so that one fault does not hide the
 // others: past 600 MB added or 5 s, every further tree expansion is refused (vetoed; its figures
@@ -73,10 +73,11 @@ namespace GuiSweep
 using Clock = std::chrono::steady_clock;
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr double MenuSeconds = 2.0;
+constexpr bool Sanitized = true;
 #else
-constexpr double MenuSeconds = 1.0;
+constexpr bool Sanitized = false;
 #endif
+constexpr double MenuSeconds = Sanitized ? 2.0 : 1.0;
 constexpr double MB = 1e6;
 constexpr double AddedBound = 300 * MB;
 // Where the sweep cuts a runaway step short, and where it gives up.
@@ -597,8 +598,9 @@ public:
             for (std::size_t t = 0;; ++t)
             {
                 // Each item in a fresh window: what one item's keys made (a level filled) does
-                // not hide the cost of the next item's.
-                if (p + t > 0)
+                // not hide the cost of the next item's. The sanitizer build, five times as slow,
+                // opens one window for the items of a pane.
+                if (p + t > 0 && (!Sanitized || t == 0))
                     CloseWindow();
                 if (!OpenWindow())
                     return;
@@ -898,7 +900,7 @@ inline bool IsScaled()
 // Sweeps the window kind of that name.
 inline void SweepKind(const std::string& name)
 {
-    if (IsScaled() && !TestSupport::ResidentFiguresHold)
+    if (IsScaled() && Sanitized)
         GTEST_SKIP() << "the sanitizer build sweeps at scale 1 only";
     for (const Kind& kind : Kinds())
         if (name == kind.Name)
