@@ -911,7 +911,7 @@ inline void SweepKind(const std::string& name)
     ADD_FAILURE() << "no window kind " << name;
 }
 
-// Prints the whole table once every kind has run.
+// Prints the whole table once every kind has run (registered once for the program).
 class TableAtTheEnd : public testing::Environment
 {
 public:
@@ -921,4 +921,5 @@ public:
             PrintTable("The sweep");
     }
 };
+inline const testing::Environment* const TableEnvironment = testing::AddGlobalTestEnvironment(new TableAtTheEnd);
 } // namespace GuiSweep

@@ -6,11 +6,6 @@
 #include "GuiSweep.h"
 #include "Vantrel/App/MainFrame.h"
 
-namespace
-{
-const auto* const table = testing::AddGlobalTestEnvironment(new GuiSweep::TableAtTheEnd);
-} // namespace
-
 TEST(SweepScaled, TheScreenIsScaledByTwo)
 {
     EXPECT_STREQ(std::getenv("GDK_SCALE"), "2");

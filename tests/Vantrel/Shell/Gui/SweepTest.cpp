@@ -3,11 +3,6 @@
 // after each. Prints the table of the sweep.
 #include "GuiSweep.h"
 
-namespace
-{
-const auto* const table = testing::AddGlobalTestEnvironment(new GuiSweep::TableAtTheEnd);
-} // namespace
-
 TEST(Sweep, Track) { GuiSweep::SweepKind("track (shared segment)"); }
 TEST(Sweep, ChainObject) { GuiSweep::SweepKind("3D object (chain)"); }
 TEST(Sweep, TrackObject) { GuiSweep::SweepKind("3D object (shared-segment track)"); }
