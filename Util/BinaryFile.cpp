@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "Util/Exception.h"
+#include "Util/FileIdentity.h"
 #include "Util/FileSystem.h"
 #include "Util/TemporaryFiles.h"
 
@@ -183,6 +184,8 @@ struct BinaryFile::Handles
     std::string temporaryPath;
     // The temporary's slot among the files a signal that ends the process removes.
     int temporarySlot = -1;
+    // Read: the file as it was opened.
+    FileIdentity identity;
 };
 
 BinaryFile* BinaryFile::OpenRead(const std::string& name)
@@ -230,6 +233,7 @@ BinaryFile::BinaryFile(const std::string& name, Mode mode)
         if (handles.fd < 0)
             ThrowOpen(path, errno);
         m_size = CheckRegularFile(handles.fd, path, info);
+        handles.identity = FileIdentity::Of(info);
         if (mode == Mode::Read)
             m_capacity = std::max<U64>(std::min(bufferSize, m_size), 1);
         fcntl(handles.fd, F_SETFL, fcntl(handles.fd, F_GETFL) & ~O_NONBLOCK);
@@ -293,6 +297,18 @@ BinaryFile::BinaryFile(const std::string& name, Mode mode)
         break;
     }
     }
+}
+
+BinaryStream::Reopener BinaryFile::GetReopener() const
+{
+    if (m_handles->mode != Mode::Read)
+        return Reopener();
+    return [name = m_name, identity = m_handles->identity]() {
+        CountedPointer<BinaryFile> file(OpenRead(name));
+        if (file->m_handles->identity != identity)
+            throw XFileOpen(name, ChangedText);
+        return CountedPointer<BinaryStream>(file);
+    };
 }
 
 BinaryFile::~BinaryFile()

@@ -82,6 +82,9 @@ public:
     }
     bool AtEnd() const override { return m_position == m_size; }
     std::string GetName() const override { return m_name; }
+    // A stream opened for reading opens its path again, and refuses another file or the file
+    // written since (FileIdentity); the others cannot be opened again.
+    Reopener GetReopener() const override;
 
     // Ends the file at the position; XFileWrite on failure or on a stream opened for reading.
     virtual void Truncate();

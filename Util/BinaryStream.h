@@ -1,7 +1,9 @@
 #pragma once
 // The one abstract byte stream of the system: 64-bit positions, all-or-nothing transfers.
+#include <functional>
 #include <string>
 
+#include "Util/CountedPointer.h"
 #include "Util/Types.h"
 
 namespace Velmo::Util
@@ -34,5 +36,16 @@ public:
     // demand): a reader that may need only some of them keeps such a stream rather than copy
     // them, and any other stream (a file, which holds a handle) is copied from at once.
     virtual bool MakesBytesOnRead() const { return false; }
+
+    // Opens the same bytes again, later, from the file they were read from: for a reader that
+    // lets the stream go (with its handle) and needs a stretch of it again only in a rare case
+    // (a save copying bytes it never held). The opener holds nothing open. It fails with the
+    // open's XFileOpen, or XFileOpen(name, ChangedText) when the file is no longer the one read
+    // (another file, or written since). Empty for a stream that cannot be opened again (one
+    // that lives in memory only, or one being written).
+    typedef std::function<CountedPointer<BinaryStream>()> Reopener;
+    virtual Reopener GetReopener() const { return Reopener(); }
+
+    static constexpr const char* ChangedText = "The file has changed since it was read";
 };
 } // namespace Velmo::Util

@@ -1,11 +1,11 @@
 #include "Util/DerivedFrom.h"
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 #include "Util/FileSystem.h"
 #include "Util/LookupPass.h"
+#include "Util/Settled.h"
 
 namespace Velmo::Util
 {
@@ -36,20 +36,6 @@ std::string Above(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-// Whether a folder whose identity was taken at that time can change again without its times
-// showing it: changes are stamped with a clock that moves in steps (a few milliseconds; two
-// seconds on FAT, whose times have no fraction of a second).
-bool Settled(const FileIdentity& folder, const timespec& taken)
-{
-    if (!folder.Exists())
-        return false;
-    const S64 step = folder.GetModified() % 1000000000 != 0 || folder.GetChanged() % 1000000000 != 0
-                         ? S64(100) * 1000000
-                         : S64(2) * 1000000000;
-    const S64 latest = std::max(folder.GetModified(), folder.GetChanged());
-    return latest < S64(taken.tv_sec) * 1000000000 + taken.tv_nsec - step;
-}
-
 // The names of a folder's index that match one of the '|'-separated patterns, in its order.
 std::vector<std::string> Matching(const std::string& folder, const std::string& patterns)
 {
@@ -69,11 +55,10 @@ DerivedFrom::Input DerivedFrom::Take(Kind kind, const std::string& path, const s
     Input input{kind, path, patterns, {}, false, {}};
     if (kind == Kind::Names)
     {
-        // The folder's identity and clock first: a change while it is listed is a change.
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
+        // The clock and the folder's identity first: a change while it is listed is a change.
+        const S64 now = ClockNow();
         input.identity = FileIdentity::Of(path);
-        input.settled = Settled(input.identity, now);
+        input.settled = input.identity.Exists() && IsSettled(input.identity.GetChanged(), now);
         input.names = Matching(path, patterns);
     }
     else

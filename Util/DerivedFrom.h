@@ -7,8 +7,8 @@
 // - a file (or folder) read: its identity (FileIdentity), one stat;
 // - a folder's names that a decision looked at (those matching wildcard patterns, in the
 //   listing's order): one stat while the folder is as it was when they were last compared
-//   (and changed longer ago than a step of the file system's clock), else compared with a
-//   listing; another file written or saved in the folder leaves them as they were;
+//   (and its change time settled, Util/Settled.h), else compared with a listing; another file
+//   written or saved in the folder leaves them as they were;
 // - which file or folder a path names (device and inode only): a folder renamed away and
 //   another renamed to its name is another folder, whatever it holds.
 // A file looked for and missing is an input too: the name is absent from the first folder above

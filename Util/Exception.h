@@ -65,6 +65,8 @@ class XFileWrite : public RuntimeError
 public:
     explicit XFileWrite(std::string name, std::string systemText = "");
     std::string GetText() const override;
+    // The system's reason; empty when the stream refused the write itself.
+    const std::string& GetSystemText() const { return m_systemText; }
 
 private:
     std::string m_name;

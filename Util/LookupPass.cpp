@@ -1,10 +1,10 @@
 #include "Util/LookupPass.h"
 
-#include <algorithm>
 #include <ctime>
 #include <sys/stat.h>
 #include <unordered_map>
 
+#include "Util/Settled.h"
 #include "Util/Types.h"
 
 namespace Velmo::Util
@@ -59,18 +59,6 @@ S64 Nanoseconds(const timespec& time)
 {
     return S64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
-
-// Whether a folder whose times are those of info, listed after start, can change again without
-// its times showing it. File systems stamp changes with a clock that moves in steps (a few
-// milliseconds on Linux; two seconds on FAT, whose times have no fraction of a second), so a
-// change in the step of the listing may carry the very times taken before it.
-bool Settled(const struct stat& info, const timespec& start)
-{
-    const bool fractions = info.st_mtim.tv_nsec != 0 || info.st_ctim.tv_nsec != 0;
-    const S64 step = fractions ? S64(100) * 1000000 : S64(2) * 1000000000;
-    const S64 latest = std::max(Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim));
-    return latest < Nanoseconds(start) - step;
-}
 } // namespace
 
 LookupPass::LookupPass()
@@ -93,8 +81,7 @@ LookupPass::~LookupPass()
 std::shared_ptr<const FolderIndex> LookupPass::IndexOf(const std::string& folder)
 {
     Store& store = TheStore();
-    timespec start{};
-    clock_gettime(CLOCK_REALTIME, &start);
+    const S64 start = ClockNow();
     struct stat info;
     if (stat(folder.c_str(), &info) != 0)
     {
@@ -125,7 +112,7 @@ std::shared_ptr<const FolderIndex> LookupPass::IndexOf(const std::string& folder
                 oldest = i;
         store.kept.erase(oldest);
     }
-    const bool settled = Settled(info, start);
+    const bool settled = IsSettled(Nanoseconds(info.st_ctim), start);
     if (settled || store.pass != 0)
         store.kept.emplace(folder, Kept{index, identity, settled, store.pass, ++store.uses});
     return index;

@@ -1,10 +1,11 @@
 // libFuzzer harness of the N4 bitmap readers. The first byte modulo 3 chooses the reader (0:
-// .mip from a stream read in place, 1: .stp, 2: .mip from a stream it keeps, which leaves a long
-// trailer there until it is saved); the rest is the file. A MIP that opens has its levels read (the first level
-// query reads them all) and every pixel of every level decoded; an STP has every pixel
-// decoded. What loads is saved, loaded back and saved again: the two saves must be the same
-// bytes, and an unedited MIP saves as the bytes it was read from. Our own exceptions are the
-// answers a bad file may give; anything else is a finding.
+// .mip from a stream read in place, 1: .stp, 2: .mip from a stream unpacked as it is read, as an
+// imploded entry, which it keeps for a long trailer until it is saved); the rest is the file.
+// A MIP that opens has its levels read (the first level query reads them all) and every pixel
+// of every level decoded; an STP has every pixel decoded. What loads is saved, loaded back and
+// saved again: the two saves must be the same bytes, and an unedited MIP saves as the bytes it
+// was read from. Our own exceptions are the answers a bad file may give; anything else is a
+// finding.
 //
 // Seed corpus: the checker's samples behind a reader byte:
 //   python3 tests/Papy/Bitmap/bitmap.py samples s && mkdir corpus-n4 &&
@@ -24,6 +25,14 @@ using BitmapFuzz::Loaded;
 
 namespace
 {
+// The bytes as an imploded entry serves them: made as they are read.
+class MadeOnRead : public Util::MemoryStream
+{
+public:
+    using MemoryStream::MemoryStream;
+    bool MakesBytesOnRead() const override { return true; }
+};
+
 Loaded Load(unsigned kind, std::vector<U8> bytes)
 {
     Util::MemoryStream stream(std::move(bytes), "fuzz");
@@ -32,7 +41,7 @@ Loaded Load(unsigned kind, std::vector<U8> bytes)
     {
         Util::CountedPointer<N4MipFile> file(
             kind == 0 ? new N4MipFile(stream)
-                      : new N4MipFile(Util::CountedPointer<Util::BinaryStream>(new Util::MemoryStream(stream.GetBytes(), "fuzz"))));
+                      : new N4MipFile(Util::CountedPointer<Util::BinaryStream>(new MadeOnRead(stream.GetBytes(), "fuzz"))));
         for (U32 i = 0; i < file->GetBitmapCount(); ++i)
             loaded.levels.push_back(file->GetBitmap(i));
         loaded.save = [file](Util::BinaryStream& out) { file->Save(out); };

@@ -86,54 +86,42 @@ void N4MipFile::ReadFileHeader(Util::RecordReader& reader)
     m_name = name;
 }
 
-void N4MipFile::KeepLevelBytes(Util::BinaryStream& stream, const Util::CountedPointer<Util::BinaryStream>& kept)
+void N4MipFile::KeepLevelBytes(Util::BinaryStream& stream)
 {
+    // The levels and whatever follows them, to the end: an unedited file saves as it was read.
     const U64 at = stream.Tell();
     const U64 size = stream.Size();
-    // The levels end where the chunk sizes say; a chunk that cannot be walked (damaged) keeps
-    // the rest, for the levels' reading to refuse.
-    U64 end = at;
-    for (std::size_t m = 0; m < m_levels.size() && end < size; ++m)
-    {
-        if (size - end < ChunkHeader::ByteSize)
-        {
-            end = size;
-            break;
-        }
-        stream.Seek(end);
-        const ChunkHeader chunk(stream);
-        end = std::min(size, end + ChunkHeader::ByteSize + chunk.GetSize());
-    }
-    // What follows the levels is copied with them, unless it is long and the stream is kept:
-    // then it is read from there when the file is saved.
-    if (kept && size - end > TrailerLimit)
-        LeaveTrailer(kept, end, size - end);
-    else
-        end = size;
-    m_reservation = Util::MemoryBound::Reservation(m_name, end - at);
-    std::vector<U8> bytes(std::size_t(end - at), 0);
-    stream.Seek(at);
+    const U64 kept = size > at ? size - at : 0;
+    m_reservation = Util::MemoryBound::Reservation(m_name, kept);
+    std::vector<U8> bytes(std::size_t(kept), 0);
     Util::RecordReader(stream).ReadBytes(bytes.data(), bytes.size());
     m_undecoded.Reset(new Util::MemoryStream(std::move(bytes), m_name));
 }
 
-void N4MipFile::LeaveTrailer(const Util::CountedPointer<Util::BinaryStream>& stream, U64 at, U64 size) const
-{
-    m_trailerStream = stream;
-    m_trailerAt = at;
-    m_trailerSize = size;
-}
-
 void N4MipFile::TakeTrailer() const
 {
-    if (!m_trailerStream)
+    if (!m_trailerSource)
         return;
-    m_reservation.Resize(m_name, m_reservation.GetBytes() + m_trailerSize);
-    std::vector<U8> bytes(std::size_t(m_trailerSize), 0);
-    m_trailerStream->Seek(m_trailerAt);
-    Util::RecordReader(*m_trailerStream).ReadBytes(bytes.data(), bytes.size());
-    m_trailer.insert(m_trailer.end(), bytes.begin(), bytes.end());
-    m_trailerStream = nullptr;
+    const Util::CountedPointer<Util::BinaryStream> stream = m_trailerSource();
+    // The entry opened again is the one read (its container unchanged), so the trailer is
+    // where it was; its size is checked all the same.
+    if (stream->Size() < m_trailerAt || stream->Size() - m_trailerAt != m_trailerSize)
+        throw Util::XFileOpen(stream->GetName(), Util::BinaryStream::ChangedText);
+    const U64 held = m_reservation.GetBytes();
+    m_reservation.Resize(m_name, held + m_trailerSize);
+    try
+    {
+        std::vector<U8> bytes(std::size_t(m_trailerSize), 0);
+        stream->Seek(m_trailerAt);
+        Util::RecordReader(*stream).ReadBytes(bytes.data(), bytes.size());
+        m_trailer.insert(m_trailer.end(), bytes.begin(), bytes.end());
+    }
+    catch (...)
+    {
+        m_reservation.Resize(m_name, held);
+        throw;
+    }
+    m_trailerSource = nullptr;
 }
 
 N4MipFile::N4MipFile(Util::BinaryStream& stream)
@@ -141,7 +129,7 @@ N4MipFile::N4MipFile(Util::BinaryStream& stream)
     stream.Seek(0);
     Util::RecordReader reader(stream);
     ReadFileHeader(reader);
-    KeepLevelBytes(stream, nullptr);
+    KeepLevelBytes(stream);
 }
 
 N4MipFile::N4MipFile(const Util::CountedPointer<Util::BinaryStream>& stream)
@@ -151,7 +139,7 @@ N4MipFile::N4MipFile(const Util::CountedPointer<Util::BinaryStream>& stream)
     ReadFileHeader(reader);
     if (!stream->MakesBytesOnRead())
     {
-        KeepLevelBytes(*stream, stream);
+        KeepLevelBytes(*stream);
         return;
     }
     m_levelsAt = stream->Tell();
@@ -232,13 +220,17 @@ void N4MipFile::DecodeLevels() const
         levels[m] = level;
     }
     // The levels hold their own bytes in the bound from here on, and the file a short trailer; a
-    // long one (an entry that claims far more than its levels) is left in the stream until the
-    // file is saved.
+    // long one (an entry that claims far more than its levels) is read when the file is saved,
+    // from the entry opened again, or else from the entry itself, kept for that.
     const U64 levelsEnd = stream.Tell();
     U64 rest = reader.Remaining();
     if (rest > TrailerLimit && m_undecoded->MakesBytesOnRead())
     {
-        LeaveTrailer(m_undecoded, levelsEnd, rest);
+        m_trailerSource = m_undecoded->GetReopener();
+        if (!m_trailerSource)
+            m_trailerSource = [kept = m_undecoded]() { return kept; };
+        m_trailerAt = levelsEnd;
+        m_trailerSize = rest;
         rest = 0;
     }
     m_reservation.Resize(m_name, rest);
@@ -353,7 +345,7 @@ Util::CountedPointer<MipFile> N4MipFile::Clone() const
     c.m_unknownFloats = m_unknownFloats;
     c.m_name = m_name;
     c.m_trailer = m_trailer;
-    c.m_trailerStream = m_trailerStream;
+    c.m_trailerSource = m_trailerSource;
     c.m_trailerAt = m_trailerAt;
     c.m_trailerSize = m_trailerSize;
     // The levels' clones hold their own bytes; the file its trailer.

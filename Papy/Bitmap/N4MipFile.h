@@ -8,9 +8,12 @@
 // from the header before then (GetLevelWidth, GetLevelHeight). Levels are written from their
 // stored bytes. Whatever follows level 0 is kept and written back after it, so that a file
 // saved unedited is the same bytes. The levels' bytes and that trailer are reserved from the
-// memory bound (Util::MemoryBound) when held: a trailer longer than TrailerLimit in a stream
-// the file keeps (an entry that claims far more than its levels) is read from there only when
-// the file is saved, so that showing the levels never holds it.
+// memory bound (Util::MemoryBound) when held. Nothing of a file on disk is held past the
+// opening (no handle, no lock): its bytes are copied, trailer and all. An entry unpacked as it
+// is read (an imploded entry that claims far more than its levels) is kept until the levels
+// are read; a trailer longer than TrailerLimit is then read from the entry opened again
+// (BinaryStream::GetReopener) only when the file is saved, so that showing the levels never
+// holds it; an entry that cannot be opened again is kept for that.
 #include <string>
 #include <vector>
 
@@ -28,7 +31,8 @@ public:
     explicit N4MipFile(Util::BinaryStream& stream);
     // Reads the header from offset 0. A stream that makes its bytes as they are read (an
     // imploded entry) is kept, and the levels are read from it on first use: they are not made
-    // until then. From any other stream the levels' bytes are kept as by the other constructor.
+    // until then. From any other stream the bytes are copied as by the other constructor, and
+    // the stream is let go.
     explicit N4MipFile(const Util::CountedPointer<Util::BinaryStream>& stream);
     // A new file of levelCount empty levels (sized by whoever fills them) in the cheapest of the
     // formats firstFormat .. firstFormat + formatCount - 1 (255 when the range is empty); levels
@@ -85,7 +89,7 @@ public:
     U64 GetHeldBytes() const;
 
     static constexpr U32 HeaderSize = 24;
-    // The longest trailer copied with the levels from a stream the file keeps.
+    // The longest trailer read with the levels from an entry unpacked as it is read.
     static constexpr U64 TrailerLimit = 4096;
 
 private:
@@ -94,12 +98,10 @@ private:
     void DecodeLevels() const;
     // The header, from offset 0, up to the first level.
     void ReadFileHeader(Util::RecordReader& reader);
-    // Copies the levels' bytes and the trailer from the stream's position; a long trailer is
-    // left in kept, the stream itself held by counted pointer, when there is one.
-    void KeepLevelBytes(Util::BinaryStream& stream, const Util::CountedPointer<Util::BinaryStream>& kept);
-    // The trailer of size bytes at offset at of stream, read when the file is saved.
-    void LeaveTrailer(const Util::CountedPointer<Util::BinaryStream>& stream, U64 at, U64 size) const;
-    // Reads a trailer left in its stream, reserving it from the memory bound.
+    // Copies the levels' bytes and the trailer from the stream's position.
+    void KeepLevelBytes(Util::BinaryStream& stream);
+    // Reads a long trailer from where it was left (the entry opened again, or kept), reserving
+    // it from the memory bound; a refusal leaves the file as it was.
     void TakeTrailer() const;
 
     mutable std::vector<Util::CountedPointer<GPLBMAPSection>> m_levels;
@@ -120,10 +122,10 @@ private:
     // The stream the levels are read from, at m_levelsAt, until they are read.
     mutable Util::CountedPointer<Util::BinaryStream> m_undecoded;
     U64 m_levelsAt = 0;
-    // Every byte after level 0, written back after it; or, until saved, the stream and place
-    // of a long one.
+    // Every byte after level 0, written back after it; or, until saved, where a long one is
+    // read from (the entry opened again, or kept).
     mutable std::vector<U8> m_trailer;
-    mutable Util::CountedPointer<Util::BinaryStream> m_trailerStream;
+    mutable Util::BinaryStream::Reopener m_trailerSource;
     mutable U64 m_trailerAt = 0;
     mutable U64 m_trailerSize = 0;
     mutable Util::MemoryBound::Reservation m_reservation;

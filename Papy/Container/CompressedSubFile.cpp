@@ -29,7 +29,8 @@ U64 wholeUnpacks = 0;
 // not memory, as the decoder touches only what it writes.
 CompressedSubFile::CompressedSubFile(const Util::CountedPointer<Util::BinaryStream>& parent, std::string name,
                                      U64 offset, U32 packedSize, U32 unpackedSize)
-    : m_name(std::move(name)), m_parentName(parent->GetName()), m_size(unpackedSize)
+    : m_name(std::move(name)), m_parentName(parent->GetName()), m_parentReopener(parent->GetReopener()),
+      m_offset(offset), m_packedSize(packedSize), m_size(unpackedSize)
 {
     parent->Seek(offset);
     Util::RecordReader entry(*parent);
@@ -54,6 +55,16 @@ CompressedSubFile::CompressedSubFile(const Util::CountedPointer<Util::BinaryStre
         if (produced != m_size)
             ThrowDamaged(produced);
     }
+}
+
+Util::BinaryStream::Reopener CompressedSubFile::GetReopener() const
+{
+    if (!m_parentReopener)
+        return Reopener();
+    return [parent = m_parentReopener, name = m_name, offset = m_offset, packed = m_packedSize,
+            size = m_size]() {
+        return Util::CountedPointer<Util::BinaryStream>(new CompressedSubFile(parent(), name, offset, packed, size));
+    };
 }
 
 U64 CompressedSubFile::GetWholeUnpackCount()

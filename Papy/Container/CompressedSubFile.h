@@ -47,6 +47,8 @@ public:
     const U8* GetBlock() const override;
     // True while the whole entry is not unpacked.
     bool MakesBytesOnRead() const override { return !m_whole; }
+    // The entry read again from its container opened again, when the container can be.
+    Reopener GetReopener() const override;
 
     // The bytes unpacked ahead of what is read, on the first read of an entry larger than them.
     static constexpr U32 PrefixSize = U32(64) << 10;
@@ -60,6 +62,9 @@ private:
 
     std::string m_name;
     std::string m_parentName;
+    Reopener m_parentReopener;
+    U64 m_offset;
+    U32 m_packedSize;
     U32 m_size;
     U32 m_position = 0;
     mutable std::vector<U8> m_packed;

@@ -4,6 +4,7 @@
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Papy/Factory/GetDat.h"
 #include "Papy/Factory/MakeLookup.h"
+#include "Util/DerivedFrom.h"
 #include "Util/Exception.h"
 #include "Util/LookupPass.h"
 
@@ -54,7 +55,11 @@ void FolderMakeTrack::Make(Util::CountedPointer<Track>& object, const std::strin
     Util::CountedPointer<Track> track;
     try
     {
+        // What the track is built on (its file, and what that file's object was made from) is
+        // noted while it is built: the track is built again once any of it changed.
+        Util::DerivedFrom::Scope building;
         track = Load(*factory, base, datOnly, source);
+        origin.inputs = building.Get();
     }
     catch (const Util::XFileRead&)
     {

@@ -10,13 +10,15 @@
 // from the new one) and its facet of the kind, so that its one cache serves them all, and an
 // object of the shared folder is made for the shared folder (its textures are the shared
 // folder's). Only when that factory has no facet of this class (the shared folder taken for
-// another game's) does the facet keep a cache of its own for them.
+// another game's) does the facet keep a cache of its own for them, read from the DAT that
+// factory has now.
 #include <string>
 #include <utility>
 
 #include "Papy/FacetSets/FolderMakeFacet.h"
 #include "Papy/FacetSets/SourceMake.h"
 #include "Papy/Factory/FileFactoryRegistry.h"
+#include "Papy/Factory/GetDat.h"
 #include "Util/LookupPass.h"
 
 namespace Velmo::Papy
@@ -28,11 +30,13 @@ public:
     typedef typename Kind::ObjectType Object;
     typedef typename FolderMakeFacet<Kind>::Loader Loader;
 
-    // Without a shared folder, shared is not consulted.
-    SharedMakeFacet(bool hasShared, StandardMakeSource<Object> local, StandardMakeSource<Object> shared,
+    // Without a shared folder, shared is not consulted. Its DAT is not kept: the facet's own
+    // source reads the DAT the shared folder's factory has when it is asked (SharedFacet), so
+    // that a factory held open keeps no shared DAT that was replaced or deleted since.
+    SharedMakeFacet(bool hasShared, StandardMakeSource<Object> local, const StandardMakeSource<Object>& shared,
                     FileFactoryRegistry& registry, Loader load)
-        : m_hasShared(hasShared), m_local(std::move(local)), m_shared(std::move(shared)), m_registry(&registry),
-          m_load(load)
+        : m_hasShared(hasShared), m_local(std::move(local)),
+          m_shared(shared.GetDirectory(), {}, shared.GetDefaultExtension()), m_registry(&registry), m_load(load)
     {
     }
 
@@ -45,7 +49,7 @@ public:
         {
             if (SharedMakeFacet* shared = SharedFacet())
                 found = shared->TryMakeLocal(name, extension, datOnly);
-            else
+            else if (m_shared.GetDat())
                 found = TryMakeThrough(m_shared, name, extension, datOnly, Loading());
         }
         if (!found)
@@ -121,7 +125,10 @@ private:
 
     // The shared folder's facet of this class, from the shared folder's factory as the registry
     // has it now: the factory found is kept while it is current (its DAT and listing as they
-    // were), and asked for again once it is not; null when that factory has none.
+    // were), and asked for again once it is not; null when that factory has none. Then the
+    // facet's own source reads the DAT that factory has now: a shared DAT replaced is read from
+    // the new file, and a shared folder that lost its DAT is no shared folder any more (its own
+    // source is empty of DAT and not consulted).
     SharedMakeFacet* SharedFacet()
     {
         if (m_sharedFactory && m_sharedFactory->IsCurrent())
@@ -134,6 +141,11 @@ private:
             if (auto* same = dynamic_cast<SharedMakeFacet*>(facet.Get()); same != nullptr && same != this)
                 m_sharedFacet = same;
         }
+        Util::CountedPointer<DatFile> dat;
+        if (m_sharedFacet == nullptr && m_sharedFactory && m_sharedFactory->template HasFacet<GetDat>())
+            dat = m_sharedFactory->template GetFacet<GetDat>()->GetDatFile();
+        if (dat.Get() != m_shared.GetDat().Get())
+            m_shared = StandardMakeSource<Object>(m_shared.GetDirectory(), dat, m_shared.GetDefaultExtension());
         return m_sharedFacet;
     }
 

@@ -5,10 +5,14 @@
 //
 // Each entry keeps where its object came from: the path of the loose file and its identity
 // (Util::FileIdentity), or, for an entry of the folder's DAT, the DAT file's identity and no
-// path. A look-up hands the object out only for the same path with the same identity
-// (FindCurrent); a file changed, replaced, deleted, or another file now found for the name,
-// and the look-up reads the file again and its object takes the entry. An object filed by
-// Adopt (made in memory, never read) is handed out whatever the disk holds.
+// path; and every file or folder its making read (Util::DerivedFrom: its own file, the palette,
+// the track, the names looked at), noted while it was made. A look-up hands the object out only
+// for the same path with the same identity while every one of those inputs is as it was
+// (FindCurrent); a file changed, replaced, deleted, another file now found for the name, or an
+// input changed, and the look-up makes the object again and the new one takes the entry (the
+// old one stays as it is with whoever holds it). An object handed out notes its inputs into the
+// derivation open around the look-up, so that what is made from it follows them too. An object
+// filed by Adopt (made in memory, never read) is handed out whatever the disk holds.
 //
 // Keys fold case, but two files on disk whose names differ only in case stay two objects: an
 // object made from such a file (a "twin") is cached under its name as it is on disk, '/'
@@ -35,6 +39,7 @@
 #include <vector>
 
 #include "Util/CountedPointer.h"
+#include "Util/DerivedFrom.h"
 #include "Util/FileIdentity.h"
 #include "Util/Types.h"
 
@@ -46,6 +51,7 @@ struct MakeOrigin
     std::string path;            // the loose file; empty for a DAT entry
     Util::FileIdentity identity; // of the loose file, or of the DAT file
     U64 size = 0;                // the bytes read
+    Util::DerivedFrom inputs;    // what the making read (the file itself among them)
 };
 
 template <class Object>
@@ -77,17 +83,20 @@ public:
     Util::CountedPointer<Object> FindTwin(const std::string& name) const { return FindIn(m_twins, name); }
 
     // The object of key (of the twin of that name on disk, when twin) if it was filed by Adopt
-    // or read from the very file origin names, as it is now; else empty.
+    // or read from the very file origin names, as it is now, and its inputs are as they were
+    // (then noted around); else empty.
     Util::CountedPointer<Object> FindCurrent(const std::string& key, bool twin, const MakeOrigin& origin)
     {
         Map& map = twin ? m_twins : m_map;
         auto found = map.find(key);
         if (found == map.end() || !Usable(found->second))
             return {};
-        const Entry& entry = found->second;
-        if (!entry.Filed && (entry.Origin.path != origin.path || entry.Origin.identity != origin.identity))
+        Entry& entry = found->second;
+        if (!entry.Filed && (entry.Origin.path != origin.path || entry.Origin.identity != origin.identity ||
+                             !entry.Origin.inputs.IsCurrent()))
             return {};
-        found->second.LastUse = ++m_uses;
+        entry.LastUse = ++m_uses;
+        Util::DerivedFrom::Note(entry.Origin.inputs);
         return entry.Held;
     }
 

@@ -8,6 +8,7 @@
 #include "Papy/Container/DatFile.h"
 #include "Papy/Container/SafeName.h"
 #include "Util/BinaryFile.h"
+#include "Util/DerivedFrom.h"
 #include "Util/Exception.h"
 #include "Util/FileSystem.h"
 #include "Util/LookupPass.h"
@@ -169,6 +170,24 @@ Util::CountedPointer<Util::BinaryStream> OpenLoose(const LooseFile& file)
 Util::CountedPointer<Util::BinaryStream> OpenEntry(const Util::CountedPointer<DatFile>& dat, const std::string& key)
 {
     return dat ? dat->OpenEntry(key) : Util::CountedPointer<Util::BinaryStream>();
+}
+
+void NoteSource(const PapyDirectory& directory, const std::string& file, bool datOnly, const LooseFile& loose,
+                const DatFile* dat)
+{
+    if (!loose.path.empty())
+        Util::DerivedFrom::NoteFile(loose.path);
+    else if (!datOnly && IsSafeRelativeName(file))
+    {
+        // Absent: no name of the folder matches it without regard to case.
+        std::string relative = file;
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        std::string absolute;
+        if (Util::MakeAbsolutePath(directory.GetPath() + relative, absolute))
+            Util::DerivedFrom::NoteFile(absolute);
+    }
+    if (dat != nullptr)
+        Util::DerivedFrom::NoteFile(dat->GetPathName().GetFullPath());
 }
 
 void ThrowIfUnopenable(const PapyDirectory& directory, const std::string& file)

@@ -15,6 +15,7 @@
 #include "Papy/Factory/MakeCache.h"
 #include "Util/BinaryStream.h"
 #include "Util/CountedPointer.h"
+#include "Util/DerivedFrom.h"
 #include "Util/FileIdentity.h"
 #include "Util/LookupPass.h"
 
@@ -80,6 +81,13 @@ void ThrowIfUnopenable(const PapyDirectory& directory, const std::string& file);
 // the file in the caller's case.
 [[noreturn]] void ThrowNotFound(const PapyDirectory& directory, const std::string& file);
 
+// Notes into the derivation open around (Util::DerivedFrom) what the object of a requested file
+// is, or would be, read from: the loose file the look-up found, or, when it found none (and
+// looked: not datOnly), the name's absence from the folder, so that a file put there later
+// counts; and the DAT file, when dat is given (the DAT was consulted).
+void NoteSource(const PapyDirectory& directory, const std::string& file, bool datOnly, const LooseFile& loose,
+                const DatFile* dat);
+
 // The object of a requested file (the caller's case): from the cache, or made by
 // load(stream) from the loose file (unless datOnly), else from the DAT entry of its key (when
 // dat is not empty), and cached; empty when the file is in neither. A twin's object is cached
@@ -87,8 +95,11 @@ void ThrowIfUnopenable(const PapyDirectory& directory, const std::string& file);
 //
 // A cached object is handed out for the file it was read from as long as that file is still
 // the one the name finds and has the identity it had when it was read (for a DAT entry, while
-// the DAT file has); otherwise the file is read again. An object filed by Adopt is handed out
-// first.
+// the DAT file has), and every other file its making read (noted while load ran: the palette of
+// an N2 bitmap, the track of a racing line) is as it was; otherwise the object is made again.
+// What the object was made from is noted into the derivation open around the request, whether
+// it was made or handed out; a file found nowhere notes its absence. An object filed by Adopt
+// is handed out first.
 //
 // Each look-up is one pass (Util::LookupPass): the folder is listed at most once for it, and
 // not at all while the folder stays as it was at an earlier listing.
@@ -118,18 +129,28 @@ Util::CountedPointer<Object> Cached(MakeCache<Object>& cache, const PapyDirector
     }
     if (!stream)
     {
-        if (!dat)
-            return {};
-        twin = false;
-        origin = DatOrigin(*dat);
-        if (auto cached = cache.FindCurrent(key, false, origin))
-            return cached;
-        stream = OpenEntry(dat, DatName(file));
+        if (dat)
+        {
+            twin = false;
+            origin = DatOrigin(*dat);
+            if (auto cached = cache.FindCurrent(key, false, origin))
+                return cached;
+            stream = OpenEntry(dat, DatName(file));
+        }
         if (!stream)
+        {
+            NoteSource(directory, file, datOnly, loose, dat.Get());
             return {};
+        }
     }
     origin.size = stream->Size();
-    Util::CountedPointer<Object> made = load(stream);
+    Util::CountedPointer<Object> made;
+    {
+        Util::DerivedFrom::Scope making;
+        NoteSource(directory, file, datOnly, loose, origin.path.empty() ? dat.Get() : nullptr);
+        made = load(stream);
+        origin.inputs = making.Get();
+    }
     if (twin)
         cache.StoreTwin(loose.name, made, origin);
     else

@@ -18,6 +18,15 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, "Vantrel", wxDefaultPosition, wxSize(1000, 750)),
       m_manager(manager), m_memoryReturn(*manager)
 {
+#if defined(__WXGTK__)
+    // Shown at once, at its size. Under a window manager the toolkit would otherwise realise the
+    // window first and show it only once the manager has told the size of its decorations: the
+    // window is laid out in between at the 1 x 1 pixels of a widget not yet given its size, every
+    // pane at a negative size (criticals of the toolkit's layout on every start and in each
+    // first document window). The decorations come on top of the size then, which FitInto keeps
+    // within the screen's work area; the window manager keeps the whole window on the screen.
+    m_deferShow = false;
+#endif
     // The toolkit's sizes are of its own pixels, which a scaled screen makes larger: the work
     // area is in the same pixels.
     const int display = wxDisplay::GetFromWindow(this);

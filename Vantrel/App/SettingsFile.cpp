@@ -15,8 +15,8 @@
 
 namespace
 {
-// Keeps the first message the toolkit logs as an error or a warning while it lives, instead of
-// showing it.
+// Keeps the first error the toolkit logs while it lives, and shows none of its messages: a
+// warning (a key written twice, whose last value the reader takes) is no damage.
 class FirstComplaint : public wxLog
 {
 public:
@@ -28,7 +28,7 @@ public:
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
     {
-        if (level > wxLOG_Warning || Complained)
+        if (level > wxLOG_Error || Complained)
             return;
         Complained = true;
         // "file '', line 120: '=' expected." -> "line 120: '=' expected": the reader of a copy

@@ -5,7 +5,9 @@
 // cannot be written back) nor read at length: one that cannot be read, is larger than MaxBytes
 // or holds a line the toolkit's reader refuses is set aside (renamed beside itself as
 // "<name>.damaged", "<name>.damaged-2", ...), and the program starts with its defaults and a
-// file of its own. Set aside or not, the user is told once, in a plain notice.
+// file of its own. Set aside or not, the user is told once, in a plain notice. A file the
+// toolkit reads with a warning only (a key written twice, of which it takes the last value)
+// serves, without a notice.
 #include <cstdint>
 #include <string>
 

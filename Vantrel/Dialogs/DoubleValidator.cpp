@@ -1,11 +1,11 @@
 #include "Vantrel/Dialogs/DoubleValidator.h"
 
-#include "Vantrel/Visitors/ValueParse.h"
+#include "Vantrel/Text/ValueParse.h"
 
 std::string CDoubleValidator::Read(const std::string& text, bool store)
 {
     double value = *m_value;
-    const std::string message = ValueParse::ParseDouble(text, value);
+    const std::string message = ValueParse::ParseStored(text, value, m_stored);
     if (store && message.empty())
         *m_value = value;
     return message;

@@ -6,12 +6,12 @@
 #include "Vantrel/Dialogs/DoubleValidator.h"
 #include "Vantrel/Dialogs/TextValidator.h"
 
-CEditFloatDlg::CEditFloatDlg(wxWindow* parent) : CValueDialog(parent, "Edit Float")
+CEditFloatDlg::CEditFloatDlg(wxWindow* parent, StoredNumber stored) : CValueDialog(parent, "Edit Float")
 {
     wxFlexGridSizer* grid = NewGrid(2);
     AddLabel(grid, "Value Name");
     Exchange(AddCaption(grid, CaptionId, CTextValidator(&Caption)));
     AddLabel(grid, "Value Data");
-    Exchange(AddText(grid, ValueId, CDoubleValidator(&Value)));
+    Exchange(AddText(grid, ValueId, CDoubleValidator(&Value, stored)));
     Finish(grid);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Edits a number, shown with 15 significant digits.
+// Edits a number, shown with 15 significant digits, as far as its float storage holds it (a
+// double by default).
 #include <string>
 
 #include "Vantrel/Dialogs/ValueDialog.h"
+#include "Vantrel/Text/StoredNumber.h"
 
 class CEditFloatDlg : public CValueDialog
 {
@@ -14,7 +16,7 @@ public:
         ValueId = 1001,
     };
 
-    explicit CEditFloatDlg(wxWindow* parent = nullptr);
+    explicit CEditFloatDlg(wxWindow* parent = nullptr, StoredNumber stored = StoredNumber::Double);
 
     std::string Caption;
     double Value = 0.0;

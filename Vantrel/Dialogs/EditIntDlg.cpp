@@ -6,7 +6,8 @@
 #include "Vantrel/Dialogs/IntValidator.h"
 #include "Vantrel/Dialogs/TextValidator.h"
 
-CEditIntDlg::CEditIntDlg(wxWindow* parent, int minimum, int maximum) : CValueDialog(parent, "Edit Integer")
+CEditIntDlg::CEditIntDlg(wxWindow* parent, std::int64_t minimum, std::int64_t maximum)
+    : CValueDialog(parent, "Edit Integer")
 {
     wxFlexGridSizer* grid = NewGrid(2);
     AddLabel(grid, "Value Name");

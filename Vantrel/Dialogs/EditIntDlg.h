@@ -1,6 +1,8 @@
 #pragma once
-// Edits an integer. Minimum and Maximum narrow what is accepted (all of int by default).
+// Edits an integer. Minimum and Maximum narrow what is accepted (all of int by default); a
+// field's storage gives them (ValueParse::ParseStored).
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include "Vantrel/Dialogs/ValueDialog.h"
@@ -15,8 +17,8 @@ public:
         ValueId = 1001,
     };
 
-    explicit CEditIntDlg(wxWindow* parent = nullptr, int minimum = INT_MIN, int maximum = INT_MAX);
+    explicit CEditIntDlg(wxWindow* parent = nullptr, std::int64_t minimum = INT_MIN, std::int64_t maximum = INT_MAX);
 
     std::string Caption;
-    int Value = 0;
+    std::int64_t Value = 0;
 };

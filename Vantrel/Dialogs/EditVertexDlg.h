@@ -1,9 +1,11 @@
 #pragma once
-// Edits a vertex: X, Y and Z with 15 significant digits. With NoZ set, Z is greyed out and
-// comes back exactly as it was given.
+// Edits a vertex: X, Y and Z with 15 significant digits, each as far as the float storage holds
+// it (a double by default). With NoZ set, Z is greyed out and comes back exactly as it was
+// given.
 #include <string>
 
 #include "Vantrel/Dialogs/ValueDialog.h"
+#include "Vantrel/Text/StoredNumber.h"
 
 class CEditVertexDlg : public CValueDialog
 {
@@ -17,7 +19,7 @@ public:
         XId = 1004,
     };
 
-    explicit CEditVertexDlg(wxWindow* parent = nullptr);
+    explicit CEditVertexDlg(wxWindow* parent = nullptr, StoredNumber stored = StoredNumber::Double);
 
     double X = 0.0;
     double Y = 0.0;

@@ -1,6 +1,6 @@
 #include "Vantrel/Dialogs/FloatValidator.h"
 
-#include "Vantrel/Visitors/ValueParse.h"
+#include "Vantrel/Text/ValueParse.h"
 
 std::string CFloatValidator::Read(const std::string& text, bool store)
 {

@@ -28,6 +28,11 @@ wxRect WorkArea(const wxWindow* window)
 CReportDlg::CReportDlg(wxWindow* parent, const wxString& caption, const std::string& text)
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
+#if defined(__WXGTK__)
+    // Shown at once, at its size, not laid out at one pixel while the window manager's
+    // decorations are awaited (as the main window, CMainFrame).
+    m_deferShow = false;
+#endif
     const wxRect area = WorkArea(parent);
     auto* top = new wxBoxSizer(wxVERTICAL);
 
@@ -82,14 +87,37 @@ void CReportDlg::FitScreen()
     Layout();
     const wxSize best = GetSizer()->ComputeFittingWindowSize(this);
     const wxSize size(std::min(best.GetWidth(), area.GetWidth()), std::min(best.GetHeight(), area.GetHeight()));
-    SetMinSize(wxDefaultSize);
-    SetSize(size);
-    SetMinSize(wxSize(std::min(size.GetWidth(), 320), std::min(size.GetHeight(), 200)));
-    // Whole on the screen: within the work area, over the parent where it fits.
-    CentreOnParent();
-    wxRect rect = GetRect();
+    // The least size the user may give it is set once, before the box is shown: a window
+    // manager applies a new one at once, over a new size asked for meanwhile.
+    if (!IsShown())
+    {
+        SetMinSize(wxDefaultSize);
+        SetSize(size);
+        SetMinSize(wxSize(std::min(size.GetWidth(), 320), std::min(size.GetHeight(), 200)));
+    }
+    // Whole on the screen: within the work area, over the parent where it fits; size and place
+    // asked for together.
+    const wxWindow* parent = GetParent();
+    const wxRect over = parent != nullptr ? parent->GetScreenRect() : area;
+    wxRect rect(over.GetLeft() + (over.GetWidth() - size.GetWidth()) / 2,
+                over.GetTop() + (over.GetHeight() - size.GetHeight()) / 2, size.GetWidth(), size.GetHeight());
     rect.SetX(std::clamp(rect.GetX(), area.GetLeft(), std::max(area.GetLeft(), area.GetRight() + 1 - rect.GetWidth())));
     rect.SetY(std::clamp(rect.GetY(), area.GetTop(), std::max(area.GetTop(), area.GetBottom() + 1 - rect.GetHeight())));
-    Move(rect.GetPosition());
+    SetSize(rect);
     Layout();
+}
+
+bool CReportDlg::Layout()
+{
+    // Never laid out smaller than its least size: a window manager grows the box to the size
+    // asked for in its own time, and meanwhile the opened details would be squeezed to nothing
+    // (what does not fit yet is cut off until then).
+    wxSizer* sizer = GetSizer();
+    if (sizer == nullptr)
+        return wxDialog::Layout();
+    const wxSize client = GetClientSize();
+    const wxSize least = sizer->GetMinSize();
+    sizer->SetDimension(wxPoint(0, 0),
+                        wxSize(std::max(client.GetWidth(), least.GetWidth()), std::max(client.GetHeight(), least.GetHeight())));
+    return true;
 }

@@ -23,6 +23,8 @@ public:
     wxCollapsiblePane* GetDetails() const { return m_details; }
     wxTextCtrl* GetText() const { return m_text; }
 
+    bool Layout() override;
+
 private:
     void OnDetails(wxCollapsiblePaneEvent& event);
     void FitScreen();

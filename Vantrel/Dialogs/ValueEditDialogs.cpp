@@ -40,13 +40,14 @@ bool RunValue(Dialog& dialog, const std::string& caption, Value& value)
 }
 } // namespace
 
-bool CValueEditDialogs::EditFloat(const std::string& caption, double& value)
+bool CValueEditDialogs::EditFloat(const std::string& caption, double& value, StoredNumber stored)
 {
-    CEditFloatDlg dialog(m_parent);
+    CEditFloatDlg dialog(m_parent, stored);
     return RunValue(dialog, caption, value);
 }
 
-bool CValueEditDialogs::EditInt(const std::string& caption, int& value, int minimum, int maximum)
+bool CValueEditDialogs::EditInt(const std::string& caption, std::int64_t& value, std::int64_t minimum,
+                                std::int64_t maximum)
 {
     CEditIntDlg dialog(m_parent, minimum, maximum);
     return RunValue(dialog, caption, value);
@@ -77,9 +78,10 @@ bool CValueEditDialogs::EditColour(const std::string& caption, Velmo::Papy::Colo
     });
 }
 
-bool CValueEditDialogs::EditVertex(const std::string& caption, double& x, double& y, double& z, bool noZ)
+bool CValueEditDialogs::EditVertex(const std::string& caption, double& x, double& y, double& z, bool noZ,
+                                   StoredNumber stored)
 {
-    CEditVertexDlg dialog(m_parent);
+    CEditVertexDlg dialog(m_parent, stored);
     dialog.X = x;
     dialog.Y = y;
     dialog.Z = z;

@@ -11,12 +11,13 @@ class CValueEditDialogs : public ThreeDObjectEditDialogs
 public:
     explicit CValueEditDialogs(wxWindow* parent) : m_parent(parent) {}
 
-    bool EditFloat(const std::string& caption, double& value) override;
-    bool EditInt(const std::string& caption, int& value, int minimum, int maximum) override;
+    bool EditFloat(const std::string& caption, double& value, StoredNumber stored) override;
+    bool EditInt(const std::string& caption, std::int64_t& value, std::int64_t minimum, std::int64_t maximum) override;
     bool EditString(const std::string& caption, std::string& value, int maxLength) override;
     bool EditBool(const std::string& caption, bool& value) override;
     bool EditColour(const std::string& caption, Velmo::Papy::Colour& value) override;
-    bool EditVertex(const std::string& caption, double& x, double& y, double& z, bool noZ) override;
+    bool EditVertex(const std::string& caption, double& x, double& y, double& z, bool noZ,
+                    StoredNumber stored) override;
     bool AskOkCancel(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
 

@@ -35,8 +35,16 @@ bool CCommonSave::Save(const std::string& path, const Target& target)
     {
         throw XSaveFailed(path, refusal);
     }
-    target.Save(*file);
-    file->Commit();
+    // A write the system refuses (a full disk) is the save's refusal, said as every other one.
+    try
+    {
+        target.Save(*file);
+        file->Commit();
+    }
+    catch (const Velmo::Util::XFileWrite& refusal)
+    {
+        throw XSaveFailed(path, refusal);
+    }
     file.reset();
     if (target.Saved)
         target.Saved(path);

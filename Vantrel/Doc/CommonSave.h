@@ -5,7 +5,8 @@
 // it meanwhile), first asks whether to overwrite it; No saves nothing. Otherwise it writes a
 // new file beside the target and puts it in the target's place only when the whole file was
 // written: a writer that throws, or a failed commit, leaves the original byte for byte; a
-// target the system refuses to replace says "Couldn't save <path>" with the system's reason.
+// target the system refuses to replace, or a write it refuses (a full disk), says "Couldn't
+// save <path>" with the system's reason.
 // Once the new file is in place, the target is told (Saved), so that what the program keeps of
 // the file is what it now holds.
 #include <functional>
@@ -35,8 +36,8 @@ public:
     };
 
     // True once saved; false when the question was answered No (nothing written). Throws XUsage
-    // when refused, XSaveFailed when the system refuses the target, the stream's and the
-    // writer's errors otherwise.
+    // when refused, XSaveFailed when the system refuses the target or a write, the writer's
+    // errors otherwise.
     static bool Save(const std::string& path, const Target& target);
 
     // The question asked before overwriting a file changed on disk, for the file's name.

@@ -1,11 +1,8 @@
 #include "Vantrel/Doc/DatDoc.h"
 
-#include <memory>
-
 #include <wx/utils.h>
 
 #include "Papy/Factory/FileFactoryRegistry.h"
-#include "Util/BinaryFile.h"
 #include "Util/Exception.h"
 #include "Vantrel/Doc/CatchPattern.h"
 #include "Vantrel/Doc/PathText.h"
@@ -20,10 +17,6 @@ CDatDoc::~CDatDoc()
 
 void CDatDoc::Open(const std::string& path)
 {
-    // The file must open for reading (its own message when it does not) before the registry
-    // looks at it.
-    std::unique_ptr<Velmo::Util::BinaryFile> file(Velmo::Util::BinaryFile::OpenRead(path));
-    file.reset();
     DatContainer container = OpenDatContainer(*Velmo::Papy::FileFactoryRegistry::Instance(), path);
     m_container = container;
 }

@@ -25,6 +25,11 @@ XSaveFailed::XSaveFailed(std::string path, const Velmo::Util::XFileOpen& refusal
 {
 }
 
+XSaveFailed::XSaveFailed(std::string path, const Velmo::Util::XFileWrite& refusal)
+    : XSaveFailed(std::move(path), refusal.GetSystemText())
+{
+}
+
 std::string XSaveFailed::GetText() const
 {
     std::string text = "Couldn't save " + m_path + "\n";

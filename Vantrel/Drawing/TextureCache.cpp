@@ -212,6 +212,9 @@ unsigned TextureCache::GetMip(const std::string& name, MakeMip& facet, Util::Cou
         m_frameMips[name] = AskedMip{texture, file};
         return texture;
     }
+    // What the name gave before (a file since deleted, or its DAT) is let go with its texture.
+    if (const auto named = m_mips.ByName.find(name); named != m_mips.ByName.end())
+        Drop(m_mips, named->second);
     m_failedMips.insert(name);
     return 0;
 }

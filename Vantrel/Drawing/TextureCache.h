@@ -37,7 +37,8 @@
 //
 // A file that cannot be had (missing, unreadable, no level that fits, past the total, refused by
 // the memory bound) gives texture name 0: the caller draws untextured. Its problem is added to the
-// report once, and the failure is filed by the name it was asked for, holding nothing of its file,
+// report once, and the failure is filed by the name it was asked for, holding nothing of its file
+// (a texture the name gave before, from a file since gone, is deleted and its file let go),
 // so that later paints ask neither the file system nor the driver again, until ForgetFailures (the
 // pane's Refresh): the next frame then asks the factory for each such name anew, and draws a file
 // put back, replaced or freed of the memory bound since.

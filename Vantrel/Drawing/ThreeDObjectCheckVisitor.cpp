@@ -1,13 +1,20 @@
 #include "Vantrel/Drawing/ThreeDObjectCheckVisitor.h"
 
+#include <cmath>
+
 #include "Papy/Bitmap/MipFile.h"
 #include "Papy/Bitmap/SrbFile.h"
 #include "Papy/Model/ComparisonOperator.h"
 #include "Papy/Model/DisplayClass.h"
+#include "Papy/Model/Normal.h"
+#include "Papy/Model/Plane.h"
 #include "Papy/Model/SurfaceType.h"
 #include "Papy/Model/TdoFile.h"
+#include "Papy/Model/TextureVertex.h"
+#include "Papy/Model/ThreeDObjectAnimatedTransform.h"
 #include "Papy/Model/ThreeDObjectAnimationSplitter.h"
 #include "Papy/Model/ThreeDObjectAppearance.h"
+#include "Papy/Model/ThreeDObjectBillboard.h"
 #include "Papy/Model/ThreeDObjectClassMaterial.h"
 #include "Papy/Model/ThreeDObjectClassTexture.h"
 #include "Papy/Model/ThreeDObjectClassTextureMaterial.h"
@@ -34,17 +41,22 @@
 #include "Papy/Model/ThreeDObjectRoot.h"
 #include "Papy/Model/ThreeDObjectScaledBitmap.h"
 #include "Papy/Model/ThreeDObjectStateSplitter.h"
+#include "Papy/Model/ThreeDObjectStateSwitch.h"
 #include "Papy/Model/ThreeDObjectTexture.h"
 #include "Papy/Model/ThreeDObjectTexture2.h"
 #include "Papy/Model/ThreeDObjectTextureCoords.h"
 #include "Papy/Model/ThreeDObjectTrackDetail.h"
 #include "Papy/Model/ThreeDObjectTrackLevelPlane.h"
 #include "Papy/Model/ThreeDObjectTracksideObject.h"
+#include "Papy/Model/ThreeDObjectTransform.h"
+#include "Papy/Model/ThreeDObjectTransformation.h"
+#include "Papy/Model/ThreeDObjectTsoReference.h"
 #include "Papy/Model/ThreeDObjectVertexFixer.h"
 #include "Papy/Model/ThreeDObjectVertices.h"
 #include "Papy/Model/ThreeDObjectWSection.h"
 #include "Papy/Model/ThreeDObjectWalk.h"
 #include "Papy/Model/TrackFunction.h"
+#include "Papy/Model/Vertex.h"
 #include "Papy/Model/WallType.h"
 #include "Util/Exception.h"
 #include "Vantrel/Drawing/FileErrors.h"
@@ -59,21 +71,30 @@ namespace
 // The reads that several kinds of node share. Each operation below is written out by its kind
 // and calls the one that fits; a kind with reads of its own makes them there.
 
-// Vertex lists: each vertex and its normal, and the texture and specular texture vertices
-// where the list has them.
-template <class Node>
-void CheckVertexList(Node& node)
+// Whether every number of a value is finite.
+bool IsFinite(double value)
 {
-    const int count = node.GetVertexCount();
-    for (int i = 0; i < count; ++i)
-    {
-        node.GetVertex(i);
-        node.GetNormal(i);
-        if (node.HasTextureVertices())
-            node.GetTextureVertex(i);
-        if (node.HasSpecularTextureVertices())
-            node.GetSpecularTextureVertex(i);
-    }
+    return std::isfinite(value);
+}
+
+bool IsFinite(const Vertex& p)
+{
+    return std::isfinite(p.GetX()) && std::isfinite(p.GetY()) && std::isfinite(p.GetZ());
+}
+
+bool IsFinite(const Normal& n)
+{
+    return std::isfinite(n.GetX()) && std::isfinite(n.GetY()) && std::isfinite(n.GetZ());
+}
+
+bool IsFinite(const TextureVertex& t)
+{
+    return std::isfinite(t.GetU()) && std::isfinite(t.GetV());
+}
+
+bool IsFinite(const Plane& p)
+{
+    return std::isfinite(p.GetA()) && std::isfinite(p.GetB()) && std::isfinite(p.GetC()) && std::isfinite(p.GetD());
 }
 
 // Splitters: the comparison operator.
@@ -91,23 +112,63 @@ bool CheckDisplayClass(Node& node)
     GetDisplayClassName(node.GetClass());
     return true;
 }
+} // namespace
 
-// Culling and level planes: the plane.
-template <class Node>
-bool CheckPlane(Node& node)
+std::string ThreeDObjectCheckVisitor::NotFiniteMessage(int nodeId, const std::string& field)
 {
-    node.GetPlane();
+    return "Node " + std::to_string(nodeId) + " has a value that is not a finite number: " + field;
+}
+
+template <class Value>
+void ThreeDObjectCheckVisitor::CheckFinite(ThreeDObject& node, const Value& value, const char* label, int index)
+{
+    if (!IsFinite(value))
+        GetReport().Add(NotFiniteMessage(node.GetId(), index < 0 ? label : label + (" " + std::to_string(index))));
+}
+
+template <class Node>
+void ThreeDObjectCheckVisitor::CheckPlacement(Node& node)
+{
+    CheckFinite(node, node.GetXTranslation(), "X Translation");
+    CheckFinite(node, node.GetYTranslation(), "Y Translation");
+    CheckFinite(node, node.GetZTranslation(), "Z Translation");
+    CheckFinite(node, node.GetXRotation(), "X Rotation");
+    CheckFinite(node, node.GetYRotation(), "Y Rotation");
+    CheckFinite(node, node.GetZRotation(), "Z Rotation");
+}
+
+// Vertex lists: each vertex and its normal, and the texture and specular texture vertices
+// where the list has them.
+template <class Node>
+void ThreeDObjectCheckVisitor::CheckVertexList(Node& node)
+{
+    const int count = node.GetVertexCount();
+    for (int i = 0; i < count; ++i)
+    {
+        CheckFinite(node, node.GetVertex(i), "Vertex", i);
+        CheckFinite(node, node.GetNormal(i), "Normal", i);
+        if (node.HasTextureVertices())
+            CheckFinite(node, node.GetTextureVertex(i), "Texture Vertex", i);
+        if (node.HasSpecularTextureVertices())
+            CheckFinite(node, node.GetSpecularTextureVertex(i), "Specular Highlight Texture Vertex", i);
+    }
+}
+
+// Culling, level and ordering planes: the plane.
+template <class Node>
+bool ThreeDObjectCheckVisitor::CheckPlane(Node& node)
+{
+    CheckFinite(node, node.GetPlane(), "Plane");
     return true;
 }
 
 // Ordering planes: the plane; the children are walked in their stored order.
 template <class Node>
-bool CheckPlaneOrder(Node& node, bool& reverse)
+bool ThreeDObjectCheckVisitor::CheckPlaneOrder(Node& node, bool& reverse)
 {
     reverse = false;
     return CheckPlane(node);
 }
-} // namespace
 
 ThreeDObjectCheckVisitor::ThreeDObjectCheckVisitor(const CountedPointer<FileFactory>& factory)
     : m_factory(factory)
@@ -147,11 +208,11 @@ void ThreeDObjectCheckVisitor::VisitPolygon(ThreeDObjectPolygon& node)
     const bool normals = node.HasNormals(), textureVertices = node.HasTextureVertices();
     for (int i = 0; i < count; ++i)
     {
-        node.GetVertex(i);
+        CheckFinite(node, node.GetVertex(i), "Vertex", i);
         if (normals)
-            node.GetNormal(i);
+            CheckFinite(node, node.GetNormal(i), "Normal", i);
         if (textureVertices)
-            node.GetTextureVertex(i);
+            CheckFinite(node, node.GetTextureVertex(i), "Texture Vertex", i);
     }
 }
 
@@ -173,7 +234,7 @@ void ThreeDObjectCheckVisitor::VisitVertexFixer(ThreeDObjectVertexFixer& node)
     if (!Spend(FrameBudget::Vertices, count))
         return;
     for (int i = 0; i < count; ++i)
-        node.GetVertex(i);
+        CheckFinite(node, node.GetVertex(i), "Vertex", i);
 }
 
 void ThreeDObjectCheckVisitor::VisitTextureCoords(ThreeDObjectTextureCoords& node)
@@ -182,24 +243,87 @@ void ThreeDObjectCheckVisitor::VisitTextureCoords(ThreeDObjectTextureCoords& nod
     if (!node.HasTextureVertices() || !Spend(FrameBudget::Vertices, count))
         return;
     for (int i = 0; i < count; ++i)
-        node.GetTextureVertex(i);
+        CheckFinite(node, node.GetTextureVertex(i), "Texture Vertex", i);
 }
 
 void ThreeDObjectCheckVisitor::VisitLine(ThreeDObjectLine& node)
 {
-    node.GetFromVertex();
-    node.GetToVertex();
+    CheckFinite(node, node.GetFromVertex(), "From Vertex");
+    CheckFinite(node, node.GetToVertex(), "To Vertex");
 }
 
 void ThreeDObjectCheckVisitor::VisitPointLight(ThreeDObjectPointLight& node)
 {
-    node.GetPosition();
+    CheckFinite(node, node.GetPosition(), "Position");
+}
+
+bool ThreeDObjectCheckVisitor::EnterTransformation(ThreeDObjectTransformation& node)
+{
+    CheckPlacement(node);
+    CheckFinite(node, node.GetScale(), "Scale");
+    return true;
+}
+
+bool ThreeDObjectCheckVisitor::EnterTransform(ThreeDObjectTransform& node)
+{
+    CheckPlacement(node);
+    return true;
+}
+
+bool ThreeDObjectCheckVisitor::EnterAnimatedTransform(ThreeDObjectAnimatedTransform& node)
+{
+    CheckPlacement(node);
+    const int count = node.GetStateCount();
+    if (!Spend(FrameBudget::Vertices, count))
+        return false;
+    for (int i = 0; i < count; ++i)
+    {
+        const double values[] = {node.GetStateXTranslation(i), node.GetStateYTranslation(i),
+                                 node.GetStateZTranslation(i), node.GetStateXRotation(i),
+                                 node.GetStateYRotation(i),    node.GetStateZRotation(i)};
+        for (double value : values)
+            CheckFinite(node, value, "State", i);
+    }
+    return true;
+}
+
+bool ThreeDObjectCheckVisitor::EnterBillboard(ThreeDObjectBillboard& node)
+{
+    CheckFinite(node, node.GetXTranslation(), "X Translation");
+    CheckFinite(node, node.GetYTranslation(), "Y Translation");
+    CheckFinite(node, node.GetZTranslation(), "Z Translation");
+    CheckFinite(node, node.GetRotationAxisX(), "Rotation Axis X");
+    CheckFinite(node, node.GetRotationAxisY(), "Rotation Axis Y");
+    CheckFinite(node, node.GetRotationAxisZ(), "Rotation Axis Z");
+    return true;
+}
+
+bool ThreeDObjectCheckVisitor::EnterTsoReference(ThreeDObjectTsoReference& node)
+{
+    CheckPlacement(node);
+    return true;
+}
+
+bool ThreeDObjectCheckVisitor::EnterStateSwitch(ThreeDObjectStateSwitch& node)
+{
+    // One state more than children: the upper end of the last child's range.
+    const int count = node.GetChildCount() + 1;
+    if (!Spend(FrameBudget::Vertices, count))
+        return false;
+    for (int i = 0; i < count; ++i)
+        CheckFinite(node, node.GetStateValue(i), "State", i);
+    return true;
 }
 
 bool ThreeDObjectCheckVisitor::EnterDistanceSplitter(ThreeDObjectDistanceSplitter& node)
 {
     CheckComparison(node);
-    node.GetVertex();
+    CheckFinite(node, node.GetVertex(), "Vertex");
+    const int count = node.GetChildCount();
+    if (!Spend(FrameBudget::Vertices, count))
+        return false;
+    for (int i = 0; i < count; ++i)
+        CheckFinite(node, node.GetSplitDistance(i), "Split Distance", i);
     return true;
 }
 
@@ -300,7 +424,7 @@ bool ThreeDObjectCheckVisitor::EnterObjectLocator(ThreeDObjectObjectLocator& nod
 {
     for (int i = 0; i < ThreeDObjectObjectLocator::SiblingCount; ++i)
     {
-        node.GetPlane(i);
+        CheckFinite(node, node.GetPlane(i), "Plane", i);
         node.GetSibling(i);
     }
     return true;
@@ -320,14 +444,14 @@ bool ThreeDObjectCheckVisitor::EnterWSection(ThreeDObjectWSection& node)
     if (!Spend(FrameBudget::Vertices, count))
         return false;
     for (int i = 0; i < count; ++i)
-        node.GetProfilePoint(i);
+        CheckFinite(node, node.GetProfilePoint(i), "Profile Point", i);
     return true;
 }
 
 bool ThreeDObjectCheckVisitor::EnterTrackDetail(ThreeDObjectTrackDetail& node)
 {
     for (int i = 0; i < ThreeDObjectTrackDetail::VertexCount; ++i)
-        node.GetTextureVertex(i);
+        CheckFinite(node, node.GetTextureVertex(i), "Texture Vertex", i);
     return true;
 }
 
@@ -356,7 +480,7 @@ bool ThreeDObjectCheckVisitor::EnterMultipleTextures(ThreeDObjectMultipleTexture
 
 void ThreeDObjectCheckVisitor::VisitScaledBitmap(ThreeDObjectScaledBitmap& node)
 {
-    node.GetVertex();
+    CheckFinite(node, node.GetVertex(), "Vertex");
     const std::string name = node.GetSrbName();
     if (m_scaledBitmaps.contains(name))
         return;

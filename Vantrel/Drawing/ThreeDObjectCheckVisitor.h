@@ -7,6 +7,10 @@
 // rest; so does a walk past its budget (FrameBudget), which stops there. A walk that
 // ends normally with an empty report means the tree passed.
 //
+// A coordinate, angle, distance or state value that is not a finite number (a float the file
+// holds as an infinity or NaN) is told in the report (NotFiniteMessage, once for each node and
+// field) and the walk goes on.
+//
 // An external object met again inside its own walk (a file that names itself, directly or
 // round a cycle) fails with CycleMessage and the chain of names; a scaled bitmap in a folder
 // whose game has no scaled bitmaps fails with NoScaledBitmapsMessage. Both name the file.
@@ -26,6 +30,9 @@ class ThreeDObjectCheckVisitor : public BudgetedVisitor
 public:
     static constexpr const char* CycleMessage = "External object refers to itself: ";
     static constexpr const char* NoScaledBitmapsMessage = "Scaled bitmap in a folder without scaled bitmaps";
+    // "Node 12 has a value that is not a finite number: X Translation", the field named as the
+    // field pane labels it.
+    static std::string NotFiniteMessage(int nodeId, const std::string& field);
 
     explicit ThreeDObjectCheckVisitor(const Velmo::Util::CountedPointer<Velmo::Papy::FileFactory>& factory);
 
@@ -42,6 +49,12 @@ public:
     void VisitTextureCoords(Velmo::Papy::ThreeDObjectTextureCoords& node) override;
     void VisitLine(Velmo::Papy::ThreeDObjectLine& node) override;
     void VisitPointLight(Velmo::Papy::ThreeDObjectPointLight& node) override;
+    bool EnterTransformation(Velmo::Papy::ThreeDObjectTransformation& node) override;
+    bool EnterTransform(Velmo::Papy::ThreeDObjectTransform& node) override;
+    bool EnterAnimatedTransform(Velmo::Papy::ThreeDObjectAnimatedTransform& node) override;
+    bool EnterBillboard(Velmo::Papy::ThreeDObjectBillboard& node) override;
+    bool EnterTsoReference(Velmo::Papy::ThreeDObjectTsoReference& node) override;
+    bool EnterStateSwitch(Velmo::Papy::ThreeDObjectStateSwitch& node) override;
     bool EnterDistanceSplitter(Velmo::Papy::ThreeDObjectDistanceSplitter& node) override;
     bool EnterAnimationSplitter(Velmo::Papy::ThreeDObjectAnimationSplitter& node) override;
     bool EnterStateSplitter(Velmo::Papy::ThreeDObjectStateSplitter& node) override;
@@ -76,6 +89,20 @@ public:
 
 private:
     void CheckTexture(const std::string& name);
+    // Tells a value that is not a finite number: a number, or any coordinate of a point, a
+    // texture vertex or a plane. The field is named by label, followed by index when there is
+    // one (index -1: none).
+    template <class Value>
+    void CheckFinite(Velmo::Papy::ThreeDObject& node, const Value& value, const char* label, int index = -1);
+    // A transform kind's translation and rotation rows.
+    template <class Node>
+    void CheckPlacement(Node& node);
+    template <class Node>
+    void CheckVertexList(Node& node);
+    template <class Node>
+    bool CheckPlane(Node& node);
+    template <class Node>
+    bool CheckPlaneOrder(Node& node, bool& reverse);
 
     Velmo::Util::CountedPointer<Velmo::Papy::FileFactory> m_factory;
     Velmo::Util::CountedPointer<Velmo::Papy::MakeMip> m_makeMip;

@@ -8,14 +8,15 @@
 //   case 137: document = wxCLASSINFO(CCamDoc); frame = wxCLASSINFO(CDocChildFrame); view = wxCLASSINFO(CCamView);
 //
 // A document with N panes: a CSplitterFrame subclass lists its panes (view class or factory,
-// and the pane's starting width), and the template names it as the frame (the view class given
+// and the pane's width in logical units at the usual size; the last takes the rest), and the
+// template names it as the frame (the view class given
 // with it is the first pane's, for the record; the splitter makes all panes itself):
 //
 //   class C3DOSplitterFrame : public CSplitterFrame
 //   {
 //   public:
 //       C3DOSplitterFrame()
-//           : CSplitterFrame({Pane::Of<C3DOTreeView>(192), Pane::Of<C3DOInstructionView>(192), Pane::Of<C3DO3DView>(192)}) {}
+//           : CSplitterFrame({Pane::Of<C3DOTreeView>(192), Pane::Of<C3DOInstructionView>(400), Pane::Of<C3DO3DView>(0)}) {}
 //       wxDECLARE_DYNAMIC_CLASS(C3DOSplitterFrame);
 //   };
 //   wxIMPLEMENT_DYNAMIC_CLASS(C3DOSplitterFrame, CSplitterFrame);

@@ -1,10 +1,13 @@
 #include "Vantrel/Rows/DatContainer.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 
 #include "Papy/Container/SafeName.h"
 #include "Papy/Factory/GetDat.h"
 #include "Papy/Factory/GetDirectory.h"
+#include "Util/BinaryFile.h"
 #include "Util/Exception.h"
 
 using namespace Velmo;
@@ -14,7 +17,13 @@ DatContainer OpenDatContainer(Papy::FileFactoryRegistry& registry, const std::st
     DatContainer container;
     container.Path = path;
     // Taken first: a file replaced while it is read is read again at the next look.
-    container.Identity = Util::FileIdentity::Of(path);
+    int error = 0;
+    container.Identity = Util::FileIdentity::Of(path, error);
+    // The file must open for reading before the registry looks at it: the system's reason when
+    // it does not ("File not found" when the system says it is not there).
+    if (!container.Identity.Exists() && error == ENOENT)
+        throw Util::XFileOpen(path, DatContainer::NotFoundText);
+    std::unique_ptr<Util::BinaryFile>(Util::BinaryFile::OpenRead(path));
     container.Factory = registry.GetFactory(path, false);
     if (!container.Factory || !container.Factory->HasFacet<Papy::GetDat>())
         throw Util::XFileFormat(path, DatContainer::NotRecognisedText);

@@ -30,15 +30,18 @@ struct DatContainer
     Velmo::Util::FileIdentity Identity;
 
     static constexpr const char* NotRecognisedText = "not a recognised DAT container";
+    static constexpr const char* NotFoundText = "File not found";
     static constexpr const char* UnsafeEntryText = "The entry's name leads outside the archive's folder: ";
     // After the entry's relative name: the DAT read anew has no entry of that name.
     static constexpr const char* GoneEntryText = " is no longer in the archive.";
 };
 
 // The factory the registry builds for the .dat file at path, and its archive, with the path and
-// the file's identity taken before it was read. A file that no
-// recognizer accepts, or whose factory holds no archive, fails with XFileFormat (path, "not a
-// recognised DAT container"); errors of the archive's reader pass through.
+// the file's identity taken before it was read. A file that does not open for reading fails with
+// XFileOpen and the system's reason ("File not found" when it is not there); one that no
+// recognizer accepts,
+// or whose factory holds no archive, with XFileFormat (path, "not a recognised DAT container");
+// errors of the archive's reader pass through.
 DatContainer OpenDatContainer(Velmo::Papy::FileFactoryRegistry& registry, const std::string& path);
 
 // Whether the DAT file at the container's path is no longer the one it opened (another identity,

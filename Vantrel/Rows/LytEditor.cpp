@@ -1,13 +1,36 @@
 #include "Vantrel/Rows/LytEditor.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 
 #include "Util/Exception.h"
 #include "Vantrel/Text/CodePage1252.h"
+#include "Vantrel/Text/StoredNumber.h"
+#include "Vantrel/Text/ValueParse.h"
 
 using namespace Velmo;
+
+namespace
+{
+// The number rows an edit writes: the field, its setter and how the file stores it.
+struct NumberField
+{
+    LytField field;
+    void (Papy::LytFile::*set)(int, int);
+    StoredNumber stored;
+};
+
+constexpr NumberField NumberFields[] = {
+    {LytField::X, &Papy::LytFile::SetX, StoredNumber::Signed32},
+    {LytField::Y, &Papy::LytFile::SetY, StoredNumber::Signed32},
+    {LytField::Width, &Papy::LytFile::SetWidth, StoredNumber::Signed32},
+    {LytField::Height, &Papy::LytFile::SetHeight, StoredNumber::Signed32},
+    {LytField::RelativeToControl, &Papy::LytFile::SetRelativeToControl, StoredNumber::Signed16},
+    {LytField::RelativeValue, &Papy::LytFile::SetRelativeValue, StoredNumber::Signed16},
+    {LytField::GroupId, &Papy::LytFile::SetGroupId, StoredNumber::Signed16},
+    {LytField::ParentGroupId, &Papy::LytFile::SetParentGroupId, StoredNumber::Signed16},
+    {LytField::StringId, &Papy::LytFile::SetStringId, StoredNumber::Signed32},
+};
+} // namespace
 
 LytEditor::LytEditor(const Util::CountedPointer<Papy::LytFile>& file) : m_file(file)
 {
@@ -54,55 +77,42 @@ std::vector<LytFieldRow> LytEditor::GetRows() const
 bool LytEditor::Edit(int row, const std::string& text)
 {
     VELMO_ASSERT_AT(m_shown != -1, "index != -1", ".\\LytListView.cpp", 193);
+    return Store(row, text) == Typed::Written;
+}
+
+LytEditor::Typed LytEditor::Store(int row, const std::string& text)
+{
     VELMO_ASSERT(IsControl(m_shown));
-    std::vector<LytFieldRow> rows = MakeLytFieldRows(*m_file, m_shown);
+    m_refusal.clear();
+    const std::vector<LytFieldRow> rows = MakeLytFieldRows(*m_file, m_shown);
     if (row < 0 || std::size_t(row) >= rows.size())
-        return false;
+        return Typed::Unchanged;
     Papy::LytFile& file = *m_file;
     const int i = m_shown;
-    switch (rows[std::size_t(row)].Field)
-    {
-    case LytField::Name:
+    const LytField field = rows[std::size_t(row)].Field;
+    if (field == LytField::Name)
     {
         file.SetName(i, CutName(text));
         int item = FindItem(i);
         if (item != -1)
             m_items[std::size_t(item)].Text = file.GetName(i);
-        return true;
+        return Typed::Written;
     }
-    case LytField::X:
-        file.SetX(i, ParseNumber(text));
-        return true;
-    case LytField::Y:
-        file.SetY(i, ParseNumber(text));
-        return true;
-    case LytField::Width:
-        file.SetWidth(i, ParseNumber(text));
-        return true;
-    case LytField::Height:
-        file.SetHeight(i, ParseNumber(text));
-        return true;
-    case LytField::RelativeToControl:
-        file.SetRelativeToControl(i, ParseNumber(text));
-        return true;
-    case LytField::RelativeValue:
-        file.SetRelativeValue(i, ParseNumber(text));
-        return true;
-    case LytField::GroupId:
-        file.SetGroupId(i, ParseNumber(text));
-        return true;
-    case LytField::ParentGroupId:
-        file.SetParentGroupId(i, ParseNumber(text));
-        return true;
-    case LytField::StringId:
-        file.SetStringId(i, ParseNumber(text));
-        return true;
-    case LytField::Index:
-    case LytField::Type:
-    case LytField::Unknown:
-        return false;
+    for (const NumberField& number : NumberFields)
+    {
+        if (number.field != field)
+            continue;
+        // The text is read as ever (a text that is no number is 0); what the field cannot hold
+        // is refused as the value editors refuse it.
+        const std::int64_t value = ParseNumber(text);
+        m_refusal = ValueParse::CheckStored(value, number.stored);
+        if (!m_refusal.empty())
+            return Typed::Refused;
+        (file.*number.set)(i, int(value));
+        return Typed::Written;
     }
-    return false;
+    // The index, the type and the unknown values are shown only.
+    return Typed::Unchanged;
 }
 
 LytEditor::Typed LytEditor::EditTyped(int row, const std::string& utf8)
@@ -113,8 +123,11 @@ LytEditor::Typed LytEditor::EditTyped(int row, const std::string& utf8)
     const std::vector<LytFieldRow> rows = MakeLytFieldRows(*m_file, m_shown);
     if (row >= 0 && std::size_t(row) < rows.size() && rows[std::size_t(row)].Field == LytField::Name &&
         !CodePage1252::FromUtf8(utf8, text))
+    {
+        m_refusal = NameRefusedText;
         return Typed::Refused;
-    return Edit(row, text) ? Typed::Written : Typed::Unchanged;
+    }
+    return Store(row, text);
 }
 
 bool LytEditor::CanCopy(int selected) const
@@ -170,15 +183,10 @@ int LytEditor::Delete(int selected)
     return next;
 }
 
-int LytEditor::ParseNumber(const std::string& text)
+std::int64_t LytEditor::ParseNumber(const std::string& text)
 {
-    errno = 0;
-    long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return int(value);
+    // strtoll holds the value to its 64 bits.
+    return std::int64_t(std::strtoll(text.c_str(), nullptr, 10));
 }
 
 std::string LytEditor::CutName(const std::string& text)

@@ -8,6 +8,7 @@
 // Selections are control indices (the items' data), -1 for none. Hints between the panes are
 // control index + 1, 0 meaning nothing.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,11 @@ public:
     std::vector<LytFieldRow> GetRows() const;
 
     // Ends an in-place edit of a row of the shown control with text: the name is cut to
-    // NameLimit bytes, numbers are read by ParseNumber; rows that are shown only (index, type,
-    // unknown values) and rows beyond the list change nothing. Returns whether the file was
+    // NameLimit bytes, numbers are read by ParseNumber; a number its field cannot hold (the
+    // position, size and string id are 32-bit signed integers, the references and group ids
+    // 16-bit ones) is refused and the field kept, with the value editors' range message
+    // (GetRefusal). Rows that are shown only (index, type, unknown values) and rows beyond the
+    // list change nothing. Returns whether the file was
     // written; the name of the shown control's item follows the file. With nothing shown this
     // fails the assertion "index != -1".
     bool Edit(int row, const std::string& text);
@@ -58,7 +62,7 @@ public:
     {
         Written,   // the file holds the edit
         Unchanged, // a row that is shown only
-        Refused    // a name the file cannot hold: the old name is kept
+        Refused    // a name or a number the field cannot hold: the old value is kept
     };
     // Ends an in-place edit with the text as the user typed it (UTF-8). A name is stored in code
     // page 1252, the file's; a name with a character the code page lacks is refused whole
@@ -68,6 +72,8 @@ public:
     static constexpr const char* NameRefusedText =
         "The name has characters that a layout file cannot hold (only those of code page 1252); "
         "it is left as it was.";
+    // What tells the user why the last edit was refused; empty after an edit that was not.
+    const std::string& GetRefusal() const { return m_refusal; }
 
     // Copy and delete need a selected control, paste also a control in the clipboard.
     bool CanCopy(int selected) const;
@@ -85,16 +91,18 @@ public:
     // the layout has no control left; that control is shown.
     int Delete(int selected);
 
-    // The text read as a decimal integer the way strtol reads it, clamped to int: "12abc" is
-    // 12, "abc" and "" are 0, "99999999999" is 2147483647.
-    static int ParseNumber(const std::string& text);
+    // The text read as a decimal integer the way strtoll reads it, clamped to 64 bits: "12abc"
+    // is 12, "abc" and "" are 0, "99999999999" is 99999999999.
+    static std::int64_t ParseNumber(const std::string& text);
     // The first NameLimit bytes of the text.
     static std::string CutName(const std::string& text);
 
 private:
     bool IsControl(int control) const;
+    Typed Store(int row, const std::string& text);
 
     Velmo::Util::CountedPointer<Velmo::Papy::LytFile> m_file;
     std::vector<Item> m_items;
     int m_shown = -1;
+    std::string m_refusal;
 };

@@ -5,8 +5,9 @@
 //   bits 16-23         lap table index + 1
 //   bits 8-15          lap index within the table + 1
 //   bits 0-7           0
-// A driver's code has only bits 24-31 set, a lap's bits 8-31. At most 255 drivers, lap tables
-// and laps of a table can be named. 0 names nothing.
+// A driver's code has only bits 24-31 set, a lap table's (the laps of one driver in that table)
+// bits 16-31, a lap's bits 8-31. At most 255 drivers, lap tables and laps of a table can be
+// named. 0 names nothing.
 
 class RpyHint
 {
@@ -21,6 +22,7 @@ public:
         Nothing, // 0: the panes ignore it
         Whole,
         Driver,
+        Table,
         Lap,
         Other, // a code of no item: the list is emptied, the path hidden
     };
@@ -35,6 +37,8 @@ public:
 
     // The code of driver d (0 <= d < MaxDrivers).
     static int Driver(int d);
+    // The code of the laps of driver d in table i.
+    static int Table(int d, int i);
     // The code of lap g of table i of driver d.
     static int Lap(int d, int i, int g);
     // What a code names, with the indices the code holds (not checked against any replay).

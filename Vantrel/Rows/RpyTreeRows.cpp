@@ -51,23 +51,40 @@ void RpyTreeRows::AddChildren(const Velmo::Papy::RpyFile* replay, int hint, std:
         return;
     }
     const int d = selection.Driver;
-    if (selection.What != RpyHint::Kind::Driver || d < 0 || d >= drivers)
+    if (d < 0 || d >= drivers)
         return;
-    for (int i = 0; i < tables; ++i)
+    if (selection.What == RpyHint::Kind::Driver)
     {
-        const int laps = Laps(*replay, i, d);
-        const std::string prefix = "Lap " + TrkText::Integer(i) + ":";
-        for (int g = 0; g < laps; ++g)
-            items.push_back(TrkTreeItem{prefix + TrkText::Integer(g), RpyHint::Lap(d, i, g), false, {}});
+        // A lap table in which the driver has laps; each opens to its laps.
+        for (int i = 0; i < tables; ++i)
+            if (Laps(*replay, i, d) > 0)
+                items.push_back(TrkTreeItem{"Lap table " + TrkText::Integer(i), RpyHint::Table(d, i), true, {}});
+        return;
     }
+    const int i = selection.Table;
+    if (selection.What != RpyHint::Kind::Table || i < 0 || i >= tables)
+        return;
+    const int laps = Laps(*replay, i, d);
+    const std::string prefix = "Lap " + TrkText::Integer(i) + ":";
+    items.reserve(items.size() + std::size_t(laps));
+    for (int g = 0; g < laps; ++g)
+        items.push_back(TrkTreeItem{prefix + TrkText::Integer(g), RpyHint::Lap(d, i, g), false, {}});
 }
 
 int RpyTreeRows::Parent(int hint)
 {
     const RpyHint::Selection selection = RpyHint::Decode(hint);
-    if (selection.What == RpyHint::Kind::Driver)
+    if (selection.Driver < 0)
+        return 0;
+    switch (selection.What)
+    {
+    case RpyHint::Kind::Driver:
         return RpyHint::Whole;
-    if (selection.What == RpyHint::Kind::Lap)
+    case RpyHint::Kind::Table:
         return RpyHint::Driver(selection.Driver);
-    return 0;
+    case RpyHint::Kind::Lap:
+        return selection.Table >= 0 && selection.Lap >= 0 ? RpyHint::Table(selection.Driver, selection.Table) : 0;
+    default:
+        return 0;
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One item of the track or replay tree as plain data: its text, the hint code that selecting it
-// broadcasts, whether it has children to show (the pane makes them when the item is opened) and,
-// where a caller gathers them, its children in order. The tree pane copies it into its control.
+// broadcasts, whether it has children to show (the pane makes them when the item is opened, one
+// level at a time) and, where a caller gathers them (the tests' whole trees), its children in
+// order. The tree pane copies it into its control.
 #include <string>
 #include <vector>
 

@@ -1,9 +1,12 @@
 #pragma once
 // The items of the track tree, one level at a time: "root" for the whole track, under it a
 // "Segment i" item per segment, under each segment its "Trace j", "Surface k" and "Wall l" items,
-// each with its hint code (TrkHint). The pane asks for the children of an item when the user
-// opens it, so what it holds grows with what the user opened, never with the product of the
-// track's counts. Texts are ASCII.
+// each with its hint code (TrkHint). The pane asks for the children of an item when it is
+// opened, so what it holds is what was opened: one level at a time, at most 32,767 segments or
+// 765 parts. Opening everything below root would make the product of the track's counts (on a
+// track whose segments share one segment's many sections, millions of items): the pane bounds
+// what one action opens, the expand-all of * included.
+// Texts are ASCII.
 #include <string>
 #include <vector>
 

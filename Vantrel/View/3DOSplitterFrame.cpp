@@ -8,6 +8,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(C3DOSplitterFrame, CSplitterFrame);
 
 C3DOSplitterFrame::C3DOSplitterFrame()
     : CSplitterFrame({Pane::Of<C3DOTreeView>(PaneWidth), Pane::Of<C3DOInstructionView>(FieldPaneWidth),
-                      Pane::Of<C3DO3DView>(PaneWidth)})
+                      Pane::Of<C3DO3DView>(0)})
 {
 }

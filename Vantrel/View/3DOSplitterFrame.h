@@ -1,7 +1,7 @@
 #pragma once
-// The window of a 3D-object document: the node tree (192 pixels wide to start with), the field
-// list (wide enough for its labels and the start of its values) and the 3D view side by side
-// (the 3D view takes what is left).
+// The window of a 3D-object document: the node tree (192 logical units wide at the usual size),
+// the field list (400: wide enough for its labels and the start of its values) and the 3D view
+// side by side (the 3D view takes what is left; see CSplitterFrame for smaller windows).
 #include "Vantrel/Frame/SplitterFrame.h"
 
 class C3DOSplitterFrame : public CSplitterFrame

@@ -2,23 +2,20 @@
 // The tree pane of the track and replay documents: the items a subclass makes (TrkTreeItem rows,
 // apart from the control), one level at a time. At the initial update, under the wait cursor,
 // "root" and its children are made and "root" is selected; the children of any other item are
-// made when it is first opened (or when FindItem needs them), so the control holds what the user
-// opened and no more. What the tree leaves out is said in the notice bar above it. Selecting an
-// item sends its code to the document's other panes (CTrkUpdateHint).
+// made when it is opened (or when FindItem goes down through it). What the tree holds is what
+// was opened, each opening within the tree base's bound (CTreeView): * opens the levels below
+// an item until the bound, and the notice bar says where it stopped. What the tree leaves out of
+// the model (TrkTreeRows::Notice) is said in the notice bar too. Selecting an item sends its
+// code to the document's other panes (CTrkUpdateHint).
 // What the model throws while the items of a level are made is shown once; the items made
 // before stay.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include <wx/treectrl.h>
-
-#include "Vantrel/Frame/VantrelView.h"
 #include "Vantrel/Rows/TrkTreeItem.h"
+#include "Vantrel/View/TreeView.h"
 
-class CNoticePane;
-
-class CHintTreeView : public CVantrelView
+class CHintTreeView : public CTreeView
 {
 public:
     wxWindow* CreatePane(wxWindow* parent) override;
@@ -26,14 +23,11 @@ public:
     // The tree changes with nothing the other panes send.
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
 
-    wxTreeCtrl* GetTree() const { return m_tree; }
     // The code of an item (0 for none).
     int GetItemCode(const wxTreeItemId& item) const;
     // The item of a code, its level and the levels above made when they were not; invalid when
-    // the tree has none. Looked up, not searched.
+    // the tree has none.
     wxTreeItemId FindItem(int code);
-    // What the notice bar shows (empty when it is hidden).
-    wxString GetNotice() const;
 
 protected:
     // The top item of the document's model.
@@ -45,17 +39,13 @@ protected:
     // What the tree leaves out of the model; empty for nothing.
     virtual std::string Notice() { return std::string(); }
 
-private:
-    wxTreeItemId Append(const wxTreeItemId& parent, const TrkTreeItem& item);
-    // Makes the children of an item that has none yet; false when it has none to make.
-    bool Fill(const wxTreeItemId& item);
-    void OnExpanding(wxTreeEvent& event);
-    void OnSelectionChanged(wxTreeEvent& event);
+    long GetTreeStyle() const override;
+    // Makes the children of an item that has none yet.
+    std::size_t Fill(const wxTreeItemId& item, std::size_t allowance) override;
+    void FillChildren(const wxTreeItemId& item) override;
 
-    CNoticePane* m_pane = nullptr;
-    wxTreeCtrl* m_tree = nullptr;
-    // The item of every code the tree holds.
-    std::unordered_map<int, wxTreeItemId> m_items;
+private:
+    void OnSelectionChanged(wxTreeEvent& event);
 
     wxDECLARE_ABSTRACT_CLASS(CHintTreeView);
 };

@@ -87,7 +87,8 @@ void CLytListView::EndEdit(int row, const std::string& text)
     const int hint = LytEditor::HintOf(document->GetEditor().GetShownControl());
     const bool written = edited && result == LytEditor::Typed::Written;
     const bool refused = edited && result == LytEditor::Typed::Refused;
-    CallAfter([this, written, refused, hint] {
+    const std::string refusal = document->GetEditor().GetRefusal();
+    CallAfter([this, written, refused, refusal, hint] {
         CLytDoc* current = GetLytDocument();
         if (current == nullptr)
             return;
@@ -95,7 +96,7 @@ void CLytListView::EndEdit(int row, const std::string& text)
         {
             Rebuild();
             if (refused)
-                CCatchPattern::ShowMessage(LytEditor::NameRefusedText);
+                CCatchPattern::ShowMessage(refusal);
             return;
         }
         CLytHint update(hint);

@@ -6,6 +6,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CLytSplitterFrame, CSplitterFrame);
 
 CLytSplitterFrame::CLytSplitterFrame()
-    : CSplitterFrame({Pane::Of<CLytTreeView>(192), Pane::Of<CLytListView>(192)})
+    : CSplitterFrame({Pane::Of<CLytTreeView>(192), Pane::Of<CLytListView>(0)})
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The window of a layout document: the controls' tree (CLytTreeView, 192 pixels) and the
-// selected control's fields (CLytListView, 192 pixels and the rest) side by side.
+// The window of a layout document: the controls' tree (CLytTreeView, 192 logical units at the
+// usual size) and the selected control's fields (CLytListView, the rest) side by side.
 #include "Vantrel/Frame/SplitterFrame.h"
 
 class CLytSplitterFrame : public CSplitterFrame

@@ -12,18 +12,10 @@
 #include "Vantrel/View/LytHint.h"
 #include "Vantrel/Text/CodePage1252.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CLytTreeView, CVantrelView);
+wxIMPLEMENT_DYNAMIC_CLASS(CLytTreeView, CTreeView);
 
 namespace
 {
-// The control an item stands for.
-class ControlData : public wxTreeItemData
-{
-public:
-    explicit ControlData(int control) : Control(control) {}
-    int Control;
-};
-
 std::vector<wxTreeItemId> Children(const wxTreeCtrl& tree)
 {
     std::vector<wxTreeItemId> items;
@@ -44,10 +36,9 @@ wxString NameText(const std::string& name)
 
 wxWindow* CLytTreeView::CreatePane(wxWindow* parent)
 {
-    m_tree = new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                            wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_NO_LINES | wxTR_FULL_ROW_HIGHLIGHT);
-    m_tree->AddRoot(wxString());
-    m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CLytTreeView::OnSelectionChanged, this);
+    wxWindow* pane = CTreeView::CreatePane(parent);
+    GetTree()->AddRoot(wxString());
+    GetTree()->Bind(wxEVT_TREE_SEL_CHANGED, &CLytTreeView::OnSelectionChanged, this);
     auto canRun = [this](bool (LytEditor::*can)(int) const) {
         return [this, can](wxUpdateUIEvent& event) {
             CLytDoc* document = GetLytDocument();
@@ -57,7 +48,17 @@ wxWindow* CLytTreeView::CreatePane(wxWindow* parent)
     BindCommand(*this, ID_EDIT_COPY, [this](wxCommandEvent&) { Copy(); }, canRun(&LytEditor::CanCopy));
     BindCommand(*this, ID_EDIT_PASTE, [this](wxCommandEvent&) { Paste(); }, canRun(&LytEditor::CanPaste));
     BindCommand(*this, ID_EDIT_DELETE, [this](wxCommandEvent&) { Delete(); }, canRun(&LytEditor::CanDelete));
-    return m_tree;
+    return pane;
+}
+
+long CLytTreeView::GetTreeStyle() const
+{
+    return wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_NO_LINES | wxTR_FULL_ROW_HIGHLIGHT;
+}
+
+std::size_t CLytTreeView::Fill(const wxTreeItemId&, std::size_t)
+{
+    return 0;
 }
 
 CLytDoc* CLytTreeView::GetLytDocument() const
@@ -67,7 +68,7 @@ CLytDoc* CLytTreeView::GetLytDocument() const
 
 void CLytTreeView::OnInitialUpdate()
 {
-    if (m_tree == nullptr || GetLytDocument() == nullptr)
+    if (GetTree() == nullptr || GetLytDocument() == nullptr)
         return;
     wxBusyCursor wait;
     Sync();
@@ -76,60 +77,60 @@ void CLytTreeView::OnInitialUpdate()
 void CLytTreeView::OnUpdate(wxView* sender, wxObject*)
 {
     // An edit may have renamed a control.
-    if (sender != this && m_tree != nullptr && GetLytDocument() != nullptr)
+    if (sender != this && GetTree() != nullptr && GetLytDocument() != nullptr)
         Sync();
 }
 
 void CLytTreeView::Sync()
 {
+    wxTreeCtrl& tree = *GetTree();
     const std::vector<LytEditor::Item>& items = GetLytDocument()->GetEditor().GetItems();
-    std::vector<wxTreeItemId> shown = Children(*m_tree);
+    std::vector<wxTreeItemId> shown = Children(tree);
     if (shown.size() != items.size())
     {
-        m_tree->DeleteChildren(m_tree->GetRootItem());
+        tree.DeleteChildren(tree.GetRootItem());
         for (const LytEditor::Item& item : items)
-            m_tree->AppendItem(m_tree->GetRootItem(), NameText(item.Text), -1, -1, new ControlData(item.Control));
+            AppendItem(tree.GetRootItem(), CodePage1252::ToUtf8(item.Text), item.Control);
         return;
     }
     for (std::size_t i = 0; i < items.size(); ++i)
     {
         const wxString text = NameText(items[i].Text);
-        if (m_tree->GetItemText(shown[i]) != text)
-            m_tree->SetItemText(shown[i], text);
-        static_cast<ControlData*>(m_tree->GetItemData(shown[i]))->Control = items[i].Control;
+        if (tree.GetItemText(shown[i]) != text)
+            tree.SetItemText(shown[i], text);
+        SetCode(shown[i], items[i].Control);
     }
 }
 
 int CLytTreeView::GetSelectedControl() const
 {
-    if (m_tree == nullptr)
+    if (GetTree() == nullptr)
         return -1;
-    const wxTreeItemId item = m_tree->GetSelection();
-    const auto* data = item.IsOk() ? dynamic_cast<ControlData*>(m_tree->GetItemData(item)) : nullptr;
-    return data != nullptr ? data->Control : -1;
+    return CodeOf(GetTree()->GetSelection()).value_or(-1);
 }
 
 void CLytTreeView::SelectControl(int control)
 {
-    if (m_tree == nullptr)
+    wxTreeCtrl* tree = GetTree();
+    if (tree == nullptr)
         return;
-    for (const wxTreeItemId& item : Children(*m_tree))
-        if (static_cast<ControlData*>(m_tree->GetItemData(item))->Control == control)
+    for (const wxTreeItemId& item : Children(*tree))
+        if (CodeOf(item) == control)
         {
-            m_tree->SelectItem(item);
-            m_tree->EnsureVisible(item);
+            tree->SelectItem(item);
+            tree->EnsureVisible(item);
             return;
         }
-    m_tree->UnselectAll();
+    tree->UnselectAll();
 }
 
 void CLytTreeView::OnSelectionChanged(wxTreeEvent& event)
 {
-    const auto* data = event.GetItem().IsOk() ? dynamic_cast<ControlData*>(m_tree->GetItemData(event.GetItem())) : nullptr;
+    const std::optional<int> control = CodeOf(event.GetItem());
     CLytDoc* document = GetLytDocument();
-    if (data == nullptr || document == nullptr)
+    if (!control || document == nullptr)
         return;
-    CLytHint hint(LytEditor::HintOf(data->Control));
+    CLytHint hint(LytEditor::HintOf(*control));
     CCatchPattern::Run([&] { document->UpdateAllViews(this, &hint); });
 }
 

@@ -7,6 +7,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CRpySplitterFrame, CSplitterFrame);
 
 CRpySplitterFrame::CRpySplitterFrame()
-    : CSplitterFrame({Pane::Of<CRpyTreeView>(200), Pane::Of<CRpyListView>(340), Pane::Of<CRpy3DView>(300)})
+    : CSplitterFrame({Pane::Of<CRpyTreeView>(200), Pane::Of<CRpyListView>(340), Pane::Of<CRpy3DView>(0)})
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The tree pane of the replay document: "root", an item per driver and its "Lap i:g" items
-// (RpyTreeRows), each sending its code (RpyHint).
+// The tree pane of the replay document: "root", an item per driver, its "Lap table i" items and
+// their "Lap i:g" items (RpyTreeRows), each sending its code (RpyHint).
 #include "Vantrel/View/HintTreeView.h"
 
 class CRpyTreeView : public CHintTreeView

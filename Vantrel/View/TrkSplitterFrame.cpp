@@ -7,6 +7,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CTrkSplitterFrame, CSplitterFrame);
 
 CTrkSplitterFrame::CTrkSplitterFrame()
-    : CSplitterFrame({Pane::Of<CTrkTreeView>(200), Pane::Of<CTrkListView>(340), Pane::Of<CTrk3DView>(1000)})
+    : CSplitterFrame({Pane::Of<CTrkTreeView>(200), Pane::Of<CTrkListView>(340), Pane::Of<CTrk3DView>(0)})
 {
 }

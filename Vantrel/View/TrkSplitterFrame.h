@@ -1,6 +1,6 @@
 #pragma once
-// The window of a track document: the tree (200 pixels), the list (200) and the plan (the rest,
-// 1000 to begin with) side by side.
+// The window of a track document: the tree (200 logical units at the usual size), the list (340)
+// and the plan (the rest) side by side.
 #include "Vantrel/Frame/SplitterFrame.h"
 
 class CTrkSplitterFrame : public CSplitterFrame

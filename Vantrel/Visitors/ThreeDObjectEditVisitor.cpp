@@ -40,7 +40,7 @@
 #include "Vantrel/Visitors/ThreeDObjectEditDialogs.h"
 #include "Vantrel/Visitors/ThreeDObjectListVisitor.h"
 #include "Vantrel/Visitors/ThreeDObjectRowSink.h"
-#include "Vantrel/Visitors/ValueParse.h"
+#include "Vantrel/Text/ValueParse.h"
 
 using namespace Velmo;
 using namespace Velmo::Papy;
@@ -66,6 +66,25 @@ bool ParseIndexed(const std::string& label, const char* prefix, int& index)
     index = int(value);
     return true;
 }
+
+// How the files of each kind store the numbers its rows edit, one line per kind. The GPL kinds
+// (transformation, distance splitter) keep their reals as singles, which the read-only N2
+// objects of the same kinds hold in their length unit; the N4 kinds keep theirs as doubles, but
+// for the states of an animated transform, which are singles. A number list's numbers are
+// 32-bit words, shown unsigned.
+struct Storage
+{
+    static constexpr StoredNumber Transformation = StoredNumber::Single;
+    static constexpr StoredNumber DistanceSplitter = StoredNumber::Single;
+    static constexpr StoredNumber Transform = StoredNumber::Double;
+    static constexpr StoredNumber AnimatedTransform = StoredNumber::Double;
+    static constexpr StoredNumber AnimatedState = StoredNumber::Single;
+    static constexpr StoredNumber Billboard = StoredNumber::Double;
+    static constexpr StoredNumber TsoReference = StoredNumber::Double;
+    static constexpr StoredNumber StateSwitch = StoredNumber::Double;
+    static constexpr StoredNumber Vertices = StoredNumber::Double;
+    static constexpr StoredNumber Number = StoredNumber::Unsigned32;
+};
 
 // The labels of a listing, to find the group a row belongs to.
 class LabelCollector : public ThreeDObjectRowSink
@@ -94,31 +113,41 @@ void ThreeDObjectEditVisitor::CheckIndex(int index, int count)
 
 // ---- The editors -----------------------------------------------------------------------------
 
-void ThreeDObjectEditVisitor::EditFloat(double value, const std::function<void(double)>& write)
+void ThreeDObjectEditVisitor::EditFloat(double value, StoredNumber stored, const std::function<void(double)>& write)
 {
     const double given = value;
-    if (!m_dialogs.EditFloat(m_caption, value) || value == given)
+    if (!m_dialogs.EditFloat(m_caption, value, stored) || value == given)
         return;
     write(value);
     m_modified = true;
 }
 
-void ThreeDObjectEditVisitor::EditRadians(double radians, const std::function<void(double)>& write)
+void ThreeDObjectEditVisitor::EditRadians(double radians, StoredNumber stored,
+                                          const std::function<void(double)>& write)
 {
     // Degrees that come back as they were shown write nothing: the radians stay to the last bit,
-    // which the conversion there and back need not.
-    EditFloat(Util::RadiansToDegrees(radians), [&](double degrees) { write(Util::DegreesToRadians(degrees)); });
+    // which the conversion there and back need not. The degrees keep to the storage's range,
+    // so that the radians, smaller, do too.
+    EditFloat(Util::RadiansToDegrees(radians), stored,
+              [&](double degrees) { write(Util::DegreesToRadians(degrees)); });
 }
 
-void ThreeDObjectEditVisitor::EditInt(int value, int minimum, int maximum, const std::function<void(int)>& write)
+void ThreeDObjectEditVisitor::EditInt(std::int64_t value, std::int64_t minimum, std::int64_t maximum,
+                                      const std::function<void(std::int64_t)>& write)
 {
-    const int given = value;
+    const std::int64_t given = value;
     if (!m_dialogs.EditInt(m_caption, value, minimum, maximum) || value == given)
         return;
     // The dialog accepts nothing else; a value outside would reach the node unchecked.
     VELMO_ASSERT(value >= minimum && value <= maximum);
     write(value);
     m_modified = true;
+}
+
+void ThreeDObjectEditVisitor::EditStored(std::int64_t value, StoredNumber stored,
+                                         const std::function<void(std::int64_t)>& write)
+{
+    EditInt(value, StoredNumbers::Minimum(stored), StoredNumbers::Maximum(stored), write);
 }
 
 void ThreeDObjectEditVisitor::EditString(const std::string& value, int maxLength,
@@ -141,11 +170,11 @@ void ThreeDObjectEditVisitor::EditBool(bool value, const std::function<void(bool
     m_modified = true;
 }
 
-void ThreeDObjectEditVisitor::EditVertex(double x, double y, double z, bool noZ,
+void ThreeDObjectEditVisitor::EditVertex(double x, double y, double z, bool noZ, StoredNumber stored,
                                          const std::function<void(double, double, double)>& write)
 {
     const double givenX = x, givenY = y, givenZ = z;
-    if (!m_dialogs.EditVertex(m_caption, x, y, z, noZ) || (x == givenX && y == givenY && (noZ || z == givenZ)))
+    if (!m_dialogs.EditVertex(m_caption, x, y, z, noZ, stored) || (x == givenX && y == givenY && (noZ || z == givenZ)))
         return;
     write(x, y, noZ ? givenZ : z);
     m_modified = true;
@@ -220,9 +249,9 @@ void ThreeDObjectEditVisitor::EditField(Node& node, const FloatField<Node, Index
 {
     const auto write = [&](double value) { (node.*field.set)(index..., value); };
     if (field.radians)
-        EditRadians((node.*field.get)(index...), write);
+        EditRadians((node.*field.get)(index...), field.stored, write);
     else
-        EditFloat((node.*field.get)(index...), write);
+        EditFloat((node.*field.get)(index...), field.stored, write);
 }
 
 template <class Node, std::size_t N>
@@ -238,23 +267,23 @@ bool ThreeDObjectEditVisitor::EditFields(Node& node, const FloatField<Node> (&fi
 // ---- Shared rows -----------------------------------------------------------------------------
 
 template <class Node>
-bool ThreeDObjectEditVisitor::Translation(Node& node)
+bool ThreeDObjectEditVisitor::Translation(Node& node, StoredNumber stored)
 {
     const FloatField<Node> fields[] = {
-        {"X Translation", &Node::GetXTranslation, &Node::SetXTranslation, false},
-        {"Y Translation", &Node::GetYTranslation, &Node::SetYTranslation, false},
-        {"Z Translation", &Node::GetZTranslation, &Node::SetZTranslation, false},
+        {"X Translation", &Node::GetXTranslation, &Node::SetXTranslation, false, stored},
+        {"Y Translation", &Node::GetYTranslation, &Node::SetYTranslation, false, stored},
+        {"Z Translation", &Node::GetZTranslation, &Node::SetZTranslation, false, stored},
     };
     return EditFields(node, fields);
 }
 
 template <class Node>
-bool ThreeDObjectEditVisitor::Rotation(Node& node, bool radians)
+bool ThreeDObjectEditVisitor::Rotation(Node& node, bool radians, StoredNumber stored)
 {
     const FloatField<Node> fields[] = {
-        {"X Rotation", &Node::GetXRotation, &Node::SetXRotation, radians},
-        {"Y Rotation", &Node::GetYRotation, &Node::SetYRotation, radians},
-        {"Z Rotation", &Node::GetZRotation, &Node::SetZRotation, radians},
+        {"X Rotation", &Node::GetXRotation, &Node::SetXRotation, radians, stored},
+        {"Y Rotation", &Node::GetYRotation, &Node::SetYRotation, radians, stored},
+        {"Z Rotation", &Node::GetZRotation, &Node::SetZRotation, radians, stored},
     };
     return EditFields(node, fields);
 }
@@ -263,7 +292,7 @@ template <class Node>
 void ThreeDObjectEditVisitor::TriangleRun(Node& node)
 {
     if (!EditIndexed("Vertex Index", node.GetIndexCount(), [&](int i) {
-            EditInt(node.GetIndex(i), 0, INT_MAX, [&](int value) { node.SetIndex(i, value); });
+            EditInt(node.GetIndex(i), 0, INT_MAX, [&](std::int64_t value) { node.SetIndex(i, int(value)); });
         }))
         NotEditable();
 }
@@ -319,19 +348,20 @@ bool ThreeDObjectEditVisitor::EnterAnimatedTransform(ThreeDObjectAnimatedTransfo
     const int state = StateOfRow(node);
     if (state < 0)
     {
-        if (!Translation(node) && !Rotation(node, true))
+        if (!Translation(node, Storage::AnimatedTransform) && !Rotation(node, true, Storage::AnimatedTransform))
             NotEditable();
         return false;
     }
     // The rows under "State" i show that state's own translation and rotation.
     typedef ThreeDObjectAnimatedTransform Node;
+    constexpr StoredNumber s = Storage::AnimatedState;
     static const FloatField<Node, int> fields[] = {
-        {"X Translation", &Node::GetStateXTranslation, &Node::SetStateXTranslation, false},
-        {"Y Translation", &Node::GetStateYTranslation, &Node::SetStateYTranslation, false},
-        {"Z Translation", &Node::GetStateZTranslation, &Node::SetStateZTranslation, false},
-        {"X Rotation", &Node::GetStateXRotation, &Node::SetStateXRotation, true},
-        {"Y Rotation", &Node::GetStateYRotation, &Node::SetStateYRotation, true},
-        {"Z Rotation", &Node::GetStateZRotation, &Node::SetStateZRotation, true},
+        {"X Translation", &Node::GetStateXTranslation, &Node::SetStateXTranslation, false, s},
+        {"Y Translation", &Node::GetStateYTranslation, &Node::SetStateYTranslation, false, s},
+        {"Z Translation", &Node::GetStateZTranslation, &Node::SetStateZTranslation, false, s},
+        {"X Rotation", &Node::GetStateXRotation, &Node::SetStateXRotation, true, s},
+        {"Y Rotation", &Node::GetStateYRotation, &Node::SetStateYRotation, true, s},
+        {"Z Rotation", &Node::GetStateZRotation, &Node::SetStateZRotation, true, s},
     };
     if (const FloatField<Node, int>* field = Find(fields))
     {
@@ -346,19 +376,20 @@ bool ThreeDObjectEditVisitor::EnterAnimatedTransform(ThreeDObjectAnimatedTransfo
 bool ThreeDObjectEditVisitor::EnterBillboard(ThreeDObjectBillboard& node)
 {
     typedef ThreeDObjectBillboard Node;
+    constexpr StoredNumber s = Storage::Billboard;
     static const FloatField<Node> axes[] = {
-        {"Rotation Axis X", &Node::GetRotationAxisX, &Node::SetRotationAxisX, false},
-        {"Rotation Axis Y", &Node::GetRotationAxisY, &Node::SetRotationAxisY, false},
-        {"Rotation Axis Z", &Node::GetRotationAxisZ, &Node::SetRotationAxisZ, false},
+        {"Rotation Axis X", &Node::GetRotationAxisX, &Node::SetRotationAxisX, false, s},
+        {"Rotation Axis Y", &Node::GetRotationAxisY, &Node::SetRotationAxisY, false, s},
+        {"Rotation Axis Z", &Node::GetRotationAxisZ, &Node::SetRotationAxisZ, false, s},
     };
-    if (!Translation(node) && !EditFields(node, axes))
+    if (!Translation(node, s) && !EditFields(node, axes))
         NotEditable();
     return false;
 }
 
 bool ThreeDObjectEditVisitor::EnterTransform(ThreeDObjectTransform& node)
 {
-    if (!Translation(node) && !Rotation(node, true))
+    if (!Translation(node, Storage::Transform) && !Rotation(node, true, Storage::Transform))
         NotEditable();
     return false;
 }
@@ -366,19 +397,20 @@ bool ThreeDObjectEditVisitor::EnterTransform(ThreeDObjectTransform& node)
 bool ThreeDObjectEditVisitor::EnterTransformation(ThreeDObjectTransformation& node)
 {
     // The rotations are held, listed and edited in degrees.
-    if (Translation(node) || Rotation(node, false))
+    constexpr StoredNumber s = Storage::Transformation;
+    if (Translation(node, s) || Rotation(node, false, s))
         return false;
-    SoleRow("Scale", [&] { EditFloat(node.GetScale(), [&](double value) { node.SetScale(value); }); });
+    SoleRow("Scale", [&] { EditFloat(node.GetScale(), s, [&](double value) { node.SetScale(value); }); });
     return false;
 }
 
 bool ThreeDObjectEditVisitor::EnterTsoReference(ThreeDObjectTsoReference& node)
 {
-    if (Translation(node))
+    if (Translation(node, Storage::TsoReference))
         return false;
     if (Is("Use Wind Direction"))
         EditBool(node.UsesWindDirection(), [&](bool value) { node.SetUsesWindDirection(value); });
-    else if (!Rotation(node, true))
+    else if (!Rotation(node, true, Storage::TsoReference))
         NotEditable();
     return false;
 }
@@ -435,7 +467,7 @@ void ThreeDObjectEditVisitor::VisitExtObject(ThreeDObjectExtObject& node)
 bool ThreeDObjectEditVisitor::EnterMultipleTextures(ThreeDObjectMultipleTextures& node)
 {
     if (Is("MIP Count"))
-        EditInt(node.GetTextureCount(), 0, MaxCount, [&](int count) { node.SetTextureCount(count); });
+        EditInt(node.GetTextureCount(), 0, MaxCount, [&](std::int64_t count) { node.SetTextureCount(int(count)); });
     else if (!EditIndexed("MIP", node.GetTextureCount(), [&](int i) {
                  EditString(node.GetTextureName(i), NameLength,
                             [&](const std::string& name) { node.SetTextureName(i, name); });
@@ -449,10 +481,10 @@ bool ThreeDObjectEditVisitor::EnterMultipleTextures(ThreeDObjectMultipleTextures
 void ThreeDObjectEditVisitor::VisitNumberList(ThreeDObjectNumberList& node)
 {
     if (Is("Count"))
-        EditInt(node.GetNumberCount(), 0, MaxCount, [&](int count) { node.SetNumberCount(count); });
+        EditInt(node.GetNumberCount(), 0, MaxCount, [&](std::int64_t count) { node.SetNumberCount(int(count)); });
     else if (!EditIndexed("Number", node.GetNumberCount(), [&](int i) {
-                 // Shown as the int of the same bits, as the editor holds an int.
-                 EditInt(int(node.GetNumber(i)), INT_MIN, INT_MAX, [&](int value) { node.SetNumber(i, U32(value)); });
+                 EditStored(node.GetNumber(i), Storage::Number,
+                            [&](std::int64_t value) { node.SetNumber(i, U32(value)); });
              }))
         NotEditable();
 }
@@ -462,7 +494,8 @@ bool ThreeDObjectEditVisitor::EnterStateSwitch(ThreeDObjectStateSwitch& node)
     // One state more than children: the upper end of the last child's range.
     if (!EditIndexed("State", node.GetChildCount() + 1,
                      [&](int i) {
-                         EditFloat(node.GetStateValue(i), [&](double value) { node.SetStateValue(i, value); });
+                         EditFloat(node.GetStateValue(i), Storage::StateSwitch,
+                                   [&](double value) { node.SetStateValue(i, value); });
                      }) &&
         !DeleteIndexed("Child", node.GetChildCount(), [&](int i) { node.RemoveChild(i); }))
         NotEditable();
@@ -473,7 +506,8 @@ bool ThreeDObjectEditVisitor::EnterDistanceSplitter(ThreeDObjectDistanceSplitter
 {
     if (!EditIndexed("Split Distance", node.GetChildCount(),
                      [&](int i) {
-                         EditFloat(node.GetSplitDistance(i), [&](double value) { node.SetSplitDistance(i, value); });
+                         EditFloat(node.GetSplitDistance(i), Storage::DistanceSplitter,
+                                   [&](double value) { node.SetSplitDistance(i, value); });
                      }) &&
         !DeleteIndexed("Child", node.GetChildCount(), [&](int i) { node.DeleteChild(i); }))
         NotEditable();
@@ -484,7 +518,7 @@ void ThreeDObjectEditVisitor::VisitTriangles(ThreeDObjectTriangles& node)
 {
     // An index beyond int shows as a negative number, which the editor refuses until corrected.
     if (!EditIndexed("Vertex Index", node.GetIndexCount(), [&](int i) {
-            EditInt(int(node.GetIndex(i)), 0, INT_MAX, [&](int value) { node.SetIndex(i, U32(value)); });
+            EditInt(S32(node.GetIndex(i)), 0, INT_MAX, [&](std::int64_t value) { node.SetIndex(i, U32(value)); });
         }))
         NotEditable();
 }
@@ -516,10 +550,11 @@ void ThreeDObjectEditVisitor::VisitVertices(ThreeDObjectVertices& node)
     const int count = node.GetVertexCount();
     // A point and a direction edit x, y and z; a texture vertex u and v, with z greyed out.
     const auto point = [&](const auto& p, const std::function<void(double, double, double)>& write) {
-        EditVertex(p.GetX(), p.GetY(), p.GetZ(), false, write);
+        EditVertex(p.GetX(), p.GetY(), p.GetZ(), false, Storage::Vertices, write);
     };
     const auto texture = [&](const TextureVertex& t, const std::function<void(const TextureVertex&)>& write) {
-        EditVertex(t.GetU(), t.GetV(), 0.0, true, [&](double u, double v, double) { write(TextureVertex(u, v)); });
+        EditVertex(t.GetU(), t.GetV(), 0.0, true, Storage::Vertices,
+                   [&](double u, double v, double) { write(TextureVertex(u, v)); });
     };
     const auto vertex = [&](int i) {
         point(node.GetVertex(i), [&](double x, double y, double z) { node.SetVertex(i, Vertex(x, y, z)); });

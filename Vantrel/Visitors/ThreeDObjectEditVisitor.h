@@ -11,16 +11,19 @@
 // rotation rows that an animated transform lists under each of its states edit that state.
 //
 // Values are checked before they reach the node: an index behind a label that the node does not
-// hold fails with an assertion before any dialog opens; counts take 0 to 65535 and vertex
-// indices no negative value; an edited text stops at its length (a text left as it was is
-// not written). Rotations are edited in degrees as
-// the rows show them: a transformation keeps degrees, the other kinds hold radians and are
+// hold fails with an assertion before any dialog opens; a number takes only what its field's
+// storage holds (a float's finite range, an integer's width and sign: the Storage table of the
+// .cpp file); counts take 0 to 65535 and vertex indices no negative value; an edited text stops
+// at its length (a text left as it was is not written). Rotations are edited in degrees as the
+// rows show them: a transformation keeps degrees, the other kinds hold radians and are
 // converted both ways. Catches nothing: a failing getter or setter leaves Modified as it was.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "Papy/Model/ThreeDObjectVisitor.h"
+#include "Vantrel/Text/StoredNumber.h"
 
 class ThreeDObjectEditDialogs;
 namespace Velmo::Papy
@@ -90,13 +93,16 @@ private:
     static void CheckIndex(int index, int count);
 
     // One editor each: the current value in, the write on OK; each sets Modified after the write.
-    void EditFloat(double value, const std::function<void(double)>& write);
-    // A value held in radians, edited in degrees.
-    void EditRadians(double radians, const std::function<void(double)>& write);
-    void EditInt(int value, int minimum, int maximum, const std::function<void(int)>& write);
+    void EditFloat(double value, StoredNumber stored, const std::function<void(double)>& write);
+    // A value held in radians, edited in degrees (as many degrees as the storage holds).
+    void EditRadians(double radians, StoredNumber stored, const std::function<void(double)>& write);
+    void EditInt(std::int64_t value, std::int64_t minimum, std::int64_t maximum,
+                 const std::function<void(std::int64_t)>& write);
+    void EditStored(std::int64_t value, StoredNumber stored, const std::function<void(std::int64_t)>& write);
     void EditString(const std::string& value, int maxLength, const std::function<void(const std::string&)>& write);
     void EditBool(bool value, const std::function<void(bool)>& write);
-    void EditVertex(double x, double y, double z, bool noZ, const std::function<void(double, double, double)>& write);
+    void EditVertex(double x, double y, double z, bool noZ, StoredNumber stored,
+                    const std::function<void(double, double, double)>& write);
     void EditColour(const Velmo::Papy::Colour& value, const std::function<void(const Velmo::Papy::Colour&)>& write);
     void Delete(const std::function<void()>& remove);
     // A named child of a plane-ordered node; true when the caption was its label.
@@ -112,7 +118,8 @@ private:
     void SoleRow(const char* label, const std::function<void()>& edit);
 
     // A float row of a node: its label, the getter and setter (given the index of the item the
-    // row stands for, if any), and whether the node holds it in radians (edited in degrees).
+    // row stands for, if any), whether the node holds it in radians (edited in degrees), and
+    // how the file stores it.
     template <class Node, class... Index>
     struct FloatField
     {
@@ -120,6 +127,7 @@ private:
         double (Node::*get)(Index...) const;
         void (Node::*set)(Index..., double);
         bool radians;
+        StoredNumber stored;
     };
     // The field whose label the caption is, or nullptr.
     template <class Field, std::size_t N>
@@ -133,9 +141,9 @@ private:
     // The translation rows, and the rotation rows with the unit the kind holds them in; true
     // when the caption was one of them (edited or cancelled).
     template <class Node>
-    bool Translation(Node& node);
+    bool Translation(Node& node, StoredNumber stored);
     template <class Node>
-    bool Rotation(Node& node, bool radians);
+    bool Rotation(Node& node, bool radians, StoredNumber stored);
     // The state whose rows hold the clicked row of an animated transform, or -1 for the node's
     // own rows.
     int StateOfRow(Velmo::Papy::ThreeDObjectAnimatedTransform& node) const;

@@ -48,6 +48,9 @@ public:
     // No item after the last child.
     virtual TreeItem GetNextSiblingItem(TreeItem item) const = 0;
     virtual bool ItemHasChildren(TreeItem item) const = 0;
+    // Whether opening an item shows something: it has children, or shows that it opens before
+    // they are made (SetItemOpens).
+    virtual bool ItemOpens(TreeItem item) const { return ItemHasChildren(item); }
     // Whether an item shows that it opens although it may have no children yet: set for an item
     // whose children a walk left out, cleared for one that turned out to have none.
     virtual void SetItemOpens(TreeItem item, bool opens) = 0;

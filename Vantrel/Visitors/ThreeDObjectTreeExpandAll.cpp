@@ -20,7 +20,7 @@ bool ThreeDObjectTreeExpandAll::Run(TreeItem start)
     {
         const TreeItem item = pending.back();
         pending.pop_back();
-        if (!m_tree.ItemHasChildren(item))
+        if (!m_tree.ItemOpens(item))
             continue;
         if (m_inserted >= m_maxInserted)
             return false;

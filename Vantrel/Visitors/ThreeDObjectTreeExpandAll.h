@@ -1,7 +1,9 @@
 #pragma once
 // Opens an item and every item below it, depth first in the tree's order, as the keypad's * asks
-// of the tree pane. Opening an item fills its children's children (the tree-filling walk), so
-// a file whose nodes share subtrees would make the tree grow without end: the expansion stops
+// of a tree pane. Opening an item makes what it shows (the 3D object's tree-filling walk fills
+// its children's children; a track's or replay's tree makes its children), so a file whose
+// nodes share subtrees, or whose counts multiply, would make the tree grow without end: the
+// expansion stops
 // once its openings have inserted a given number of items. What was opened by then stays open;
 // the items not reached stay closed, and * on one of them goes on from there.
 #include <cstddef>
@@ -19,7 +21,7 @@ public:
     ThreeDObjectTreeExpandAll(ThreeDObjectTree& tree, Open open,
                               std::size_t maxInserted = ThreeDObjectTree::MaxInsertedItems);
 
-    // Opens the start item and the items below it that have children; true when all were
+    // Opens the start item and the items below it that open (ItemOpens); true when all were
     // opened, false when the expansion stopped at its bound.
     bool Run(TreeItem start);
 

@@ -7,14 +7,17 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
 
 #include "Support/TempFolder.h"
+#include "Util/DerivedFrom.h"
 #include "Util/FileSystem.h"
 #include "Util/FolderIndex.h"
 #include "Util/LookupPass.h"
+#include "Util/Settled.h"
 
 using namespace Velmo::Util;
 
@@ -26,9 +29,9 @@ void Fill(const VelmoTest::TempFolder& folder, const std::string& sub, int count
         folder.Write(sub + "/File" + std::to_string(i) + ".mip", "");
 }
 
-// Waits until the folder's times lie further in the past than any clock step of its file
-// system (a tenth of a second; two seconds where times have no fraction): from then on, a
-// change of the folder shows in its times.
+// Waits until the folder's change time (the one the system stamps) lies further in the past
+// than any clock step of its file system (a tenth of a second; two seconds where times have no
+// fraction): from then on, a change of the folder shows in its times.
 void WaitUntilSettled(const std::string& folder)
 {
     auto nanoseconds = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
@@ -38,12 +41,22 @@ void WaitUntilSettled(const std::string& folder)
         ASSERT_EQ(stat(folder.c_str(), &info), 0);
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
-        const bool fractions = info.st_mtim.tv_nsec != 0 || info.st_ctim.tv_nsec != 0;
-        const std::int64_t step = fractions ? 150000000 : 2500000000;
-        if (std::max(nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)) + step < nanoseconds(now))
+        const std::int64_t step = info.st_ctim.tv_nsec != 0 ? 150000000 : 2500000000;
+        if (nanoseconds(info.st_ctim) + step < nanoseconds(now))
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+}
+
+// Dates a folder's modification time some months ahead of the clock, as a copy from a machine
+// with a later clock or an unpacked archive leaves it (the system stamps the change time now).
+void DateAhead(const std::string& folder)
+{
+    timespec times[2]{};
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec += 120 * 24 * 3600;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
 }
 } // namespace
 
@@ -149,4 +162,55 @@ TEST(LookupPass, ASettledFolderIsListedOnceUntilItChanges)
     folder.Write("f/other", "");
     EXPECT_EQ(ResolveCase(f + "/FILE1.MIP"), f + "/FILE1.MIP");
     EXPECT_EQ(ResolveCase(f + "/OTHER"), f + "/other");
+}
+
+TEST(Settled, ByTheChangeTimeOutsideAStepOfTheClock)
+{
+    constexpr std::int64_t ms = 1000000, s = 1000 * ms;
+    const std::int64_t now = std::int64_t(1800000000) * s + 500 * ms;
+    const struct
+    {
+        const char* name;
+        std::int64_t changed;
+        bool settled;
+    } cases[] = {
+        {"long ago", now - 3600 * s + 7, true},
+        {"a fine clock, just past its step", now - 100 * ms - 1, true},
+        {"a fine clock, within its step", now - 100 * ms + 1, false},
+        {"now", now, false},
+        {"ahead, within a step", now + 100 * ms - 1, false},
+        {"ahead, past a step", now + 100 * ms + 1, true},
+        {"months ahead", now + 120 * 24 * 3600 * s + 3, true},
+        {"whole seconds (FAT), one second ago", now - 500 * ms - s, false},
+        {"whole seconds (FAT), three seconds ago", now - 500 * ms - 3 * s, true},
+        {"whole seconds (FAT), one second ahead", now + 500 * ms, false},
+        {"whole seconds (FAT), a day ahead", now - 500 * ms + 24 * 3600 * s, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsSettled(c.changed, now), c.settled) << c.name;
+}
+
+TEST(Settled, AFolderDatedAheadOfTheClockIsListedOnceUntilItChanges)
+{
+    VelmoTest::TempFolder folder;
+    Fill(folder, "f", 200);
+    const std::string f = folder.Path("f");
+    DateAhead(f);
+    WaitUntilSettled(f);
+    DerivedFrom names;
+    names.AddNames(f, "*.trk");
+    std::uint64_t before = FolderListings();
+    for (int i = 0; i < 50; ++i)
+    {
+        EXPECT_EQ(ResolveCase(f + "/gone" + std::to_string(i)), f + "/gone" + std::to_string(i));
+        EXPECT_TRUE(names.IsCurrent());
+    }
+    EXPECT_LE(FolderListings() - before, 1u);
+
+    // A change made now is stamped now: seen at once, however far ahead the folder was dated.
+    folder.Write("f/Oval.trk", "");
+    before = FolderListings();
+    EXPECT_FALSE(names.IsCurrent());
+    EXPECT_EQ(ResolveCase(f + "/OVAL.TRK"), f + "/Oval.trk");
+    EXPECT_GE(FolderListings() - before, 1u);
 }

@@ -2,11 +2,14 @@
 // built chains read back by the independent checker, and a file cut short within its levels.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "BitmapTestSupport.h"
 #include "Papy/Bitmap/BitmapOperations.h"
 #include "Papy/Bitmap/BitmapSimple.h"
+#include "Support/TempFolder.h"
+#include "Util/BinaryFile.h"
 #include "Util/MemoryBound.h"
 
 using namespace VelmoTest;
@@ -163,18 +166,39 @@ TEST(N4MipFile, ALevelCutShortFailsAsAShortReadOfTheFile)
 
 namespace
 {
-// A stream whose bytes are made as they are read, as an imploded entry's.
+// A stream whose bytes are made as they are read, as an imploded entry's; opened again by the
+// reopener given.
 class MadeOnRead : public Util::MemoryStream
 {
 public:
-    using MemoryStream::MemoryStream;
+    MadeOnRead(Bytes bytes, std::string name, Reopener reopener = Reopener())
+        : MemoryStream(std::move(bytes), std::move(name)), m_reopener(std::move(reopener))
+    {
+    }
     bool MakesBytesOnRead() const override { return true; }
+    Reopener GetReopener() const override { return m_reopener; }
+
+private:
+    Reopener m_reopener;
 };
+
+// How many of the process's descriptors are open on the file at path.
+int DescriptorsOn(const std::string& path)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) == path)
+            ++count;
+    }
+    return count;
+}
 } // namespace
 
 // Whatever follows the levels is kept, within the memory bound, and an unedited file saves as
-// the bytes it was read from, whichever way it is opened. A long trailer in a stream the file
-// keeps (an entry that claims far more than its levels) is held only once the file is saved:
+// the bytes it was read from, whichever way it is opened. A long trailer in an entry unpacked as
+// it is read (one that claims far more than its levels) is held only once the file is saved:
 // showing the levels never holds it. A trailer past the bound refuses the file, or its save.
 TEST(N4MipFile, KeepsWhatFollowsItsLevels)
 {
@@ -202,7 +226,6 @@ TEST(N4MipFile, KeepsWhatFollowsItsLevels)
         for (std::size_t i = 0; i < tail; ++i)
             bytes.push_back(U8(i * 7 + 3));
         const U64 all = levelBytes + tail;
-        const U64 shown = tail <= N4MipFile::TrailerLimit ? all : levelBytes;
         const U64 allRead = readBytes + tail;
         const U64 shownRead = tail <= N4MipFile::TrailerLimit ? allRead : readBytes;
         const auto savesAsRead = [&](const N4MipFile& file) {
@@ -222,9 +245,9 @@ TEST(N4MipFile, KeepsWhatFollowsItsLevels)
             savesAsRead(byReference);
 
             N4MipFile copied(CountedPointer<Util::BinaryStream>(new Util::MemoryStream(bytes, "tail.mip")));
-            EXPECT_EQ(copied.GetHeldBytes(), shown) << "a stream that holds its bytes is copied from";
+            EXPECT_EQ(copied.GetHeldBytes(), all) << "a stream that holds its bytes is copied from";
             EXPECT_EQ(copied.GetBitmap(0)->GetWidth(), 256u);
-            EXPECT_EQ(copied.GetHeldBytes(), shownRead);
+            EXPECT_EQ(copied.GetHeldBytes(), allRead);
             savesAsRead(copied);
 
             CountedPointer<Util::BinaryStream> shared(new MadeOnRead(bytes, "tail.mip"));
@@ -253,6 +276,56 @@ TEST(N4MipFile, KeepsWhatFollowsItsLevels)
     Util::MemoryStream saved;
     EXPECT_THROW(byPointer.Save(saved), Util::XMemoryBound);
     EXPECT_EQ(byPointer.GetHeldBytes(), readBytes);
+}
+
+// A MIP on disk with a long trailer (6,000 bytes after the levels of a generated sample) holds
+// no descriptor (nor its lock) once opened, and saves unedited as it was read, over itself too.
+TEST(N4MipFile, AFileOnDiskIsLetGoOnceOpened)
+{
+    Bytes bytes = ReadFileBytes(SampleFolder() + "/n4-256x64.mip");
+    for (int i = 0; i < 6000; ++i)
+        bytes.push_back(U8(i * 13 + 1));
+    VelmoTest::TempFolder folder;
+    const std::string path = folder.Write("tail.mip", std::string(bytes.begin(), bytes.end()));
+    CountedPointer<Util::BinaryStream> stream(Util::BinaryFile::OpenRead(path));
+    ASSERT_EQ(DescriptorsOn(path), 1);
+    N4MipFile file(stream);
+    stream = nullptr;
+    EXPECT_EQ(DescriptorsOn(path), 0);
+    EXPECT_EQ(file.GetBitmap(0)->GetWidth(), 256u);
+    EXPECT_EQ(DescriptorsOn(path), 0);
+    {
+        CountedPointer<Util::BinaryFile> saved(Util::BinaryFile::CreateAlways(path));
+        file.Save(*saved);
+        saved->Commit();
+    }
+    EXPECT_TRUE(ReadFileBytes(path) == bytes);
+}
+
+// A long trailer of an entry unpacked as it is read is read at the save from the entry opened
+// again, so that the entry is let go once the levels are read; a container changed since refuses
+// the save, holding nothing more, and the save can be tried again.
+TEST(N4MipFile, ALongTrailerIsReadFromTheEntryOpenedAgainAtTheSave)
+{
+    Bytes bytes = ReadFileBytes(SampleFolder() + "/n4-256x64.mip");
+    bytes.resize(bytes.size() + 6000, 0x5A);
+    bool changed = false;
+    CountedPointer<Util::BinaryStream> entry(new MadeOnRead(bytes, "entry.mip", [&]() {
+        if (changed)
+            throw Util::XFileOpen("game.dat", Util::BinaryStream::ChangedText);
+        return CountedPointer<Util::BinaryStream>(new MadeOnRead(bytes, "entry.mip"));
+    }));
+    N4MipFile file(entry);
+    EXPECT_EQ(file.GetBitmap(0)->GetWidth(), 256u);
+    EXPECT_EQ(entry.GetCount(), 1) << "the entry is let go once the levels are read";
+    const U64 shown = file.GetHeldBytes();
+    changed = true;
+    EXPECT_EQ(ExceptionText([&] { Saved([&](Util::BinaryStream& out) { file.Save(out); }); }),
+              "Couldn't open game.dat\nThe file has changed since it was read\n");
+    EXPECT_EQ(file.GetHeldBytes(), shown);
+    changed = false;
+    EXPECT_TRUE(Saved([&](Util::BinaryStream& out) { file.Save(out); }) == bytes);
+    EXPECT_EQ(file.GetHeldBytes(), shown + 6000);
 }
 
 // Imploded pixels are reserved from the memory bound before they are unpacked and given back

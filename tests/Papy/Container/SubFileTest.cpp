@@ -8,6 +8,8 @@
 #include "Papy/Container/CompressedSubFile.h"
 #include "Papy/Container/UncompressedSubFile.h"
 #include "Support/ByteBuilder.h"
+#include "Support/TempFolder.h"
+#include "Util/BinaryFile.h"
 #include "Util/CharBuffer.h"
 #include "Util/Exception.h"
 #include "Util/MemoryBound.h"
@@ -162,6 +164,35 @@ TEST(CompressedSubFile, UnpacksOnceAndServesReadOnly)
     EXPECT_EQ(ErrorOf([&] { entry.Write(0, ""); }), "Couldn't write to track.3do\n");
     EXPECT_EQ(ErrorOf([&] { entry.Seek(text.size() + 1); }), "Couldn't seek in track.3do\n");
     EXPECT_EQ(ErrorOf([&] { entry.Read(U32(text.size()), nullptr); }), "Couldn't read from track.3do\n");
+}
+
+// An entry of a container on disk opens again (its bytes, holding nothing of the container
+// meanwhile) while the container is the file read; a container written since is refused with its
+// path. An entry of a container in memory cannot be opened again.
+TEST(CompressedSubFile, OpensAgainFromTheContainerItWasReadFrom)
+{
+    const std::string text(100000, 'z');
+    const Bytes packed = Pack(text);
+    VelmoTest::ByteBuilder image;
+    image.Text("HEAD").Bytes(packed).Text("TAIL");
+    const std::string bytes(image.Get().begin(), image.Get().end());
+    VelmoTest::TempFolder folder;
+    const std::string path = folder.Write("game.dat", bytes);
+    Util::BinaryStream::Reopener reopen;
+    {
+        Stream parent(Util::BinaryFile::OpenRead(path));
+        reopen = CompressedSubFile(parent, "track.3do", 4, U32(packed.size()), U32(text.size())).GetReopener();
+    }
+    ASSERT_TRUE(reopen);
+    Stream again = reopen();
+    again->Seek(99995);
+    EXPECT_EQ(ReadText(*again, 5), "zzzzz");
+    EXPECT_EQ(again->GetName(), "track.3do");
+    folder.Write("game.dat", "HEAD" + bytes);
+    EXPECT_EQ(ErrorOf([&] { reopen(); }), "Couldn't open " + path + "\nThe file has changed since it was read\n");
+
+    Stream memory(new CharBuffer("game.dat", U32(image.Size()), image.Get().data()));
+    EXPECT_FALSE(CompressedSubFile(memory, "track.3do", 4, U32(packed.size()), U32(text.size())).GetReopener());
 }
 
 TEST(CompressedSubFile, EmptyEntry)

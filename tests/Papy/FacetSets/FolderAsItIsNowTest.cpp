@@ -2,18 +2,23 @@
 // DAT, its game, its shared folder's DAT, its palette) is derived again once a file it came
 // from changed, while the factories and objects already held stay as they were read. A folder
 // is one folder however it is reached.
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "FacetSetsTestSupport.h"
+#include "Papy/Bitmap/Bitmap.h"
 #include "Papy/Bitmap/MipFile.h"
 #include "Papy/Bitmap/Palette.h"
 #include "Papy/Container/DatFile.h"
 #include "Papy/FacetSets/N2PaletteServer.h"
 #include "Papy/Factory/GetDat.h"
 #include "Papy/Model/TdoFile.h"
+#include "Papy/Track/LpFile.h"
+#include "Papy/Track/TrkFile.h"
 #include "Support/LaterChange.h"
 #include "Support/TempFolder.h"
 #include "Util/BinaryStream.h"
@@ -45,6 +50,33 @@ std::string EntryBytes(const CountedPointer<FileFactory>& factory, const std::st
 int EntryCount(const CountedPointer<FileFactory>& factory)
 {
     return factory->GetFacet<GetDat>()->GetDatFile()->GetEntryCount();
+}
+
+// A palette file whose entry i is (i, 255 - i, shade).
+std::string Pcx(char shade)
+{
+    std::string bytes(128 + 16, '\x11');
+    for (int i = 0; i < 256; ++i)
+        bytes += {char(i), char(255 - i), shade};
+    return bytes;
+}
+
+// The colour of the first pixel of a bitmap's first level whose palette index is not 0 (the
+// entry a palette file gives transparent).
+Colour FirstColoured(const MipFile& mip, std::size_t& row, std::size_t& column)
+{
+    CountedPointer<Bitmap> level = mip.GetBitmap(0);
+    for (row = 0; row < level->GetHeight(); ++row)
+        for (column = 0; column < level->GetWidth(); ++column)
+            if (level->GetPixel(U32(row), U32(column)).GetRed() != 0)
+                return level->GetPixel(U32(row), U32(column));
+    ADD_FAILURE() << "no pixel of an index other than 0";
+    return Colour();
+}
+
+Colour PixelOf(const MipFile& mip, std::size_t row, std::size_t column)
+{
+    return mip.GetBitmap(0)->GetPixel(U32(row), U32(column));
 }
 } // namespace
 
@@ -106,13 +138,7 @@ TEST(FolderAsItIsNow, GameFollowsTheFolderFiles)
 
 TEST(FolderAsItIsNow, PaletteIsSunnyAsItIsNow)
 {
-    // Each entry i of the palette file is (i, 255 - i, shade).
-    auto pcx = [](char shade) {
-        std::string bytes(128 + 16, '\x11');
-        for (int i = 0; i < 256; ++i)
-            bytes += {char(i), char(255 - i), shade};
-        return bytes;
-    };
+    const auto pcx = Pcx;
     VelmoTest::TempFolder temp;
     temp.Write("n2/car.3do", N2Sample("minimal.3do"));
     const N2PaletteSource palette = N2FolderPalette(PapyDirectory(temp.Path("n2")));
@@ -127,6 +153,83 @@ TEST(FolderAsItIsNow, PaletteIsSunnyAsItIsNow)
     temp.Write("n2/sunny.pcx", pcx(char(200)));
     VelmoTest::LaterChange(temp.Path("n2/sunny.pcx"));
     EXPECT_TRUE((*palette())[7] == Colour(7 / 255.0f, 248 / 255.0f, 200 / 255.0f, 1));
+}
+
+TEST(FolderAsItIsNow, AnN2BitmapIsMadeAgainWithThePaletteAsItIsNow)
+{
+    VelmoTest::TempFolder temp;
+    temp.Write("n2/car.3do", N2Sample("minimal.3do"));
+    temp.Write("n2/tex.mip", BitmapSample("n2-f3.mip"));
+    auto make = [&] {
+        CountedPointer<MipFile> mip;
+        Factory(temp.Path("n2"))->GetFacet<MakeMip>()->Make(mip, "tex", "", false);
+        return mip;
+    };
+    // Without a palette file: greys, whose red is the index.
+    CountedPointer<MipFile> grey = make();
+    std::size_t row = 0, column = 0;
+    const int i = int(std::lround(FirstColoured(*grey, row, column).GetRed() * 255));
+    const float index = i / 255.0f, other = (255 - i) / 255.0f;
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        Colour expected;
+    } steps[] = {
+        {"palette file added", [&] { temp.Write("n2/sunny.pcx", Pcx(0)); }, Colour(index, other, 0, 1)},
+        {"palette file replaced", [&] { Replace(temp, "n2/sunny.pcx", Pcx(char(200))); },
+         Colour(index, other, 200 / 255.0f, 1)},
+        {"palette file rewritten in place", [&] {
+             temp.Write("n2/sunny.pcx", Pcx(char(100)));
+             VelmoTest::LaterChange(temp.Path("n2/sunny.pcx"));
+         },
+         Colour(index, other, 100 / 255.0f, 1)},
+        {"palette file removed", [&] { std::filesystem::remove(temp.Path("n2/sunny.pcx")); },
+         Colour(index, index, index, 1)},
+    };
+    CountedPointer<MipFile> held = grey;
+    Colour heldColour = PixelOf(*grey, row, column);
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.change();
+        // The palette asked for first (as an N2 object's paint asks): the bitmap is made with
+        // the palette file's cached object.
+        N2FolderPalette(PapyDirectory(temp.Path("n2")))();
+        CountedPointer<MipFile> fresh = make();
+        EXPECT_NE(fresh.Get(), held.Get());
+        EXPECT_TRUE(PixelOf(*fresh, row, column) == step.expected);
+        // What was held keeps the colours it was read with.
+        EXPECT_TRUE(PixelOf(*held, row, column) == heldColour);
+        // Asked again with nothing changed: the same object.
+        EXPECT_EQ(make().Get(), fresh.Get());
+        held = fresh;
+        heldColour = step.expected;
+    }
+}
+
+TEST(FolderAsItIsNow, ARacingLineIsMadeAgainAfterItsTrackChanged)
+{
+    VelmoTest::TempFolder temp;
+    temp.Write("Monza/Monza.trk", TrackSample("gpl-minimal.trk"));
+    temp.Write("Monza/fast.lp", TrackSample("gpl-minimal.lp"));
+    auto make = [&] {
+        CountedPointer<LpFile> lp;
+        Factory(temp.Path("Monza"))->GetFacet<MakeLp>()->Make(lp, "fast", "");
+        return lp;
+    };
+    // The track read first: the line is made from the cached track file.
+    CountedPointer<TrkFile> track;
+    Factory(temp.Path("Monza"))->GetFacet<MakeTrk>()->Make(track, "", "", false);
+    CountedPointer<LpFile> held = make();
+    EXPECT_EQ(make().Get(), held.Get());
+    Replace(temp, "Monza/Monza.trk", TrackSample("gpl-minimal.trk"));
+    CountedPointer<LpFile> fresh = make();
+    EXPECT_NE(fresh.Get(), held.Get());
+    EXPECT_EQ(make().Get(), fresh.Get());
+    // Another file saved in the folder leaves the line as it is.
+    temp.Write("Monza/other.lp", TrackSample("gpl-minimal.lp"));
+    EXPECT_EQ(make().Get(), fresh.Get());
 }
 
 TEST(FolderAsItIsNow, SharedDatReplacedUnderAnOpenObject)
@@ -150,6 +253,20 @@ TEST(FolderAsItIsNow, SharedDatReplacedUnderAnOpenObject)
     EXPECT_EQ(throughHeld.Get(), fresh.Get());
     // The open object is as it was read.
     EXPECT_EQ(open->GetWidth(), 256u);
+
+    // The shared DAT deleted: the texture is nowhere, through the held factory and the new one.
+    std::filesystem::remove(temp.Path("tracks/shared/shared.dat"));
+    for (const CountedPointer<FileFactory>& factory : {held, Factory(temp.Path("tracks/Oval"))})
+        try
+        {
+            CountedPointer<MipFile> gone;
+            factory->GetFacet<MakeMip>()->Make(gone, "wall", "", false);
+            ADD_FAILURE() << "made from a DAT that is gone";
+        }
+        catch (const Util::XFileOpen& e)
+        {
+            EXPECT_EQ(e.GetText(), "Couldn't open " + temp.Path("tracks/Oval/wall.mip") + "\nFile not found\n");
+        }
 }
 
 TEST(FolderAsItIsNow, FolderThroughALinkIsOneFolder)

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include <wx/checkbox.h>
@@ -24,6 +25,7 @@
 #include "Vantrel/Dialogs/FindIdDlg.h"
 #include "Vantrel/Dialogs/ValueEditDialogs.h"
 #include "Vantrel/Dialogs/ViewpointDlg.h"
+#include "Vantrel/Text/ValueParse.h"
 
 using namespace DialogTest;
 
@@ -105,12 +107,12 @@ TEST(Dialogs, TitlesLabelsAndControlIds)
         {"Edit Float",
          [](CValueEditDialogs& d) {
              double value = 2.5;
-             return d.EditFloat("Scale", value);
+             return d.EditFloat("Scale", value, StoredNumber::Single);
          },
          with(valueField)},
         {"Edit Integer",
          [](CValueEditDialogs& d) {
-             int value = 3;
+             std::int64_t value = 3;
              return d.EditInt("Count", value, 0, 65535);
          },
          with(valueField)},
@@ -123,7 +125,7 @@ TEST(Dialogs, TitlesLabelsAndControlIds)
         {"Edit Vertex",
          [](CValueEditDialogs& d) {
              double x = 1, y = 2, z = 3;
-             return d.EditVertex("Vertex 0", x, y, z, false);
+             return d.EditVertex("Vertex 0", x, y, z, false, StoredNumber::Double);
          },
          with({"label Value Name", "text 1000", "label X", "text 1004", "label Y", "text 1002", "label Z",
                "text 1003"})},
@@ -391,7 +393,7 @@ TEST(Dialogs, NoZGreysZAndReturnsTheGivenZ)
     };
     CValueEditDialogs dialogs(nullptr);
     double x = 0.5, y = 0.25, z = 0.1 + 0.2;
-    EXPECT_TRUE(dialogs.EditVertex("Texture Vertex 2", x, y, z, true));
+    EXPECT_TRUE(dialogs.EditVertex("Texture Vertex 2", x, y, z, true, StoredNumber::Double));
     EXPECT_FALSE(zEnabled);
     EXPECT_EQ(x, 0.75);
     EXPECT_EQ(y, 0.25);
@@ -403,7 +405,7 @@ TEST(Dialogs, NoZGreysZAndReturnsTheGivenZ)
         Text(dialog, CEditVertexDlg::ZId).SetValue("9");
         Click(dialog, DialogId::Ok);
     };
-    EXPECT_TRUE(dialogs.EditVertex("Vertex 0", x, y, z, false));
+    EXPECT_TRUE(dialogs.EditVertex("Vertex 0", x, y, z, false, StoredNumber::Double));
     EXPECT_TRUE(zEnabled);
     EXPECT_EQ(z, 9);
 }
@@ -421,9 +423,9 @@ TEST(Dialogs, CancelChangesNothing)
     };
     CValueEditDialogs dialogs(nullptr);
     double value = 2.5;
-    EXPECT_FALSE(dialogs.EditFloat("Scale", value));
+    EXPECT_FALSE(dialogs.EditFloat("Scale", value, StoredNumber::Double));
     EXPECT_EQ(value, 2.5);
-    int count = 3;
+    std::int64_t count = 3;
     EXPECT_FALSE(dialogs.EditInt("Count", count, 0, 65535));
     EXPECT_EQ(count, 3);
     std::string name = "wheel";
@@ -433,7 +435,7 @@ TEST(Dialogs, CancelChangesNothing)
     EXPECT_FALSE(dialogs.EditBool("Use Wind Direction", flag));
     EXPECT_FALSE(flag);
     double x = 1, y = 2, z = 3;
-    EXPECT_FALSE(dialogs.EditVertex("Vertex 0", x, y, z, false));
+    EXPECT_FALSE(dialogs.EditVertex("Vertex 0", x, y, z, false, StoredNumber::Double));
     EXPECT_EQ(x + y + z, 6);
     EXPECT_TRUE(script.messages.empty());
 }
@@ -453,12 +455,56 @@ TEST(Dialogs, ARefusedValueKeepsTheDialogOpenWithTheFocusOnTheField)
         Click(dialog, DialogId::Ok);
     };
     CValueEditDialogs dialogs(nullptr);
-    int count = 3;
+    std::int64_t count = 3;
     EXPECT_TRUE(dialogs.EditInt("Count", count, 0, 65535));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(focus, int(CEditIntDlg::ValueId));
     EXPECT_EQ(script.messages, std::vector<std::string>{"Please enter an integer between 0 and 65535."});
     EXPECT_EQ(count, 65535);
+}
+
+// The editors of the field editor refuse what the field's storage cannot hold, with its range,
+// and take the value at its end.
+TEST(Dialogs, EachEditorRefusesWhatItsStorageCannotHold)
+{
+    const struct
+    {
+        int field;
+        const char* refused;
+        const char* accepted;
+        const char* taken; // the value taken, as FormatDouble or FormatInt writes it
+        std::string message;
+        std::function<std::string(CValueEditDialogs&)> run;
+    } cases[] = {
+        {CEditFloatDlg::ValueId, "1e39", "-3.4e38", "-3.4e+38",
+         "Please enter a number between -3.40282e+38 and 3.40282e+38.",
+         [](CValueEditDialogs& d) {
+             double value = 1;
+             EXPECT_TRUE(d.EditFloat("X Translation", value, StoredNumber::Single));
+             return ValueParse::FormatDouble(value);
+         }},
+        {CEditIntDlg::ValueId, "4294967296", "4294967295", "4294967295",
+         "Please enter an integer between 0 and 4294967295.",
+         [](CValueEditDialogs& d) {
+             std::int64_t value = 1;
+             EXPECT_TRUE(d.EditInt("Number 0", value, 0, 4294967295LL));
+             return ValueParse::FormatInt(value);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.refused);
+        Script script;
+        script.onShow = [&](wxDialog& dialog) {
+            Text(dialog, c.field).SetValue(c.refused);
+            Click(dialog, DialogId::Ok);
+            Text(dialog, c.field).SetValue(c.accepted);
+            Click(dialog, DialogId::Ok);
+        };
+        CValueEditDialogs dialogs(nullptr);
+        EXPECT_EQ(c.run(dialogs), c.taken);
+        EXPECT_EQ(script.messages, std::vector<std::string>{c.message});
+    }
 }
 
 TEST(Dialogs, ServiceEditorsCarryTheirValues)
@@ -518,13 +564,13 @@ TEST(Dialogs, TheFirstFieldThatCanChangeHasTheFocusWithItsTextSelected)
         {"Edit Float", CEditFloatDlg::ValueId,
          [&](CValueEditDialogs& d) {
              double value = third;
-             const bool ok = d.EditFloat("Scale", value);
+             const bool ok = d.EditFloat("Scale", value, StoredNumber::Double);
              EXPECT_EQ(value, third);
              return ok;
          }},
         {"Edit Integer", CEditIntDlg::ValueId,
          [](CValueEditDialogs& d) {
-             int value = 7;
+             std::int64_t value = 7;
              const bool ok = d.EditInt("Count", value, 0, 65535);
              EXPECT_EQ(value, 7);
              return ok;
@@ -554,7 +600,7 @@ TEST(Dialogs, TheFirstFieldThatCanChangeHasTheFocusWithItsTextSelected)
         {"Edit Vertex", CEditVertexDlg::XId,
          [&](CValueEditDialogs& d) {
              double x = third, y = 2 * third, z = 4 * third;
-             const bool ok = d.EditVertex("Vertex 0", x, y, z, false);
+             const bool ok = d.EditVertex("Vertex 0", x, y, z, false, StoredNumber::Single);
              EXPECT_EQ(x, third);
              EXPECT_EQ(y, 2 * third);
              EXPECT_EQ(z, 4 * third);

@@ -10,10 +10,9 @@ target_link_libraries(VantrelDialogsTests PRIVATE VantrelDialogs PapyGPL PapyN4 
 
 find_program(VELMO_XVFB_RUN xvfb-run)
 if(VELMO_XVFB_RUN)
-  # A starting display number of its own, so that virtual displays started together do not race.
+  # In a virtual display of its own under a window manager, as the application's suites.
   add_test(NAME VantrelGui.Dialogs
-           COMMAND sh -c "exec \"$0\" -a -n $((100 + $$ % 800)) -s '-screen 0 1280x1024x24' \"$1\""
-                   ${VELMO_XVFB_RUN} $<TARGET_FILE:VantrelDialogsTests>)
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/Vantrel/GuiKit/run-gui.sh $<TARGET_FILE:VantrelDialogsTests>)
   set_tests_properties(VantrelGui.Dialogs PROPERTIES LABELS gui TIMEOUT 400 RESOURCE_LOCK VantrelGui
                        ENVIRONMENT "NO_AT_BRIDGE=1;LSAN_OPTIONS=suppressions=${VANTREL_LSAN_SUPPRESSIONS_FILE}")
 endif()

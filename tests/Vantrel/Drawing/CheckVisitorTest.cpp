@@ -184,3 +184,33 @@ TEST(CheckVisitor, EachKindsReadsAreChecked)
         EXPECT_EQ(text, message) << name;
     }
 }
+
+// Floats a file holds as infinities or NaN load, and the check tells each that its reads meet,
+// by node and field, and goes on with the walk (node ids shown as N).
+TEST(CheckVisitor, ValuesThatAreNotFiniteAreTold)
+{
+    const std::string lead = "Node N has a value that is not a finite number: ";
+    const struct
+    {
+        const char* folder;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"gpl", {lead + "X Translation", lead + "Split Distance 0", lead + "Vertex 2"}},
+        {"n4", {lead + "State 0", lead + "State 1", lead + "Y Rotation"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.folder);
+        const auto factory = Samples::Get().Factory(c.folder);
+        CountedPointer<TdoFile> file;
+        factory->GetFacet<MakeTdo>()->Make(file, "check-not-finite", "3do", false);
+        ThreeDObjectCheckVisitor visitor(factory);
+        visitor.Walk(*Samples::Root(file));
+        std::vector<std::string> told;
+        for (const std::string& message : visitor.GetReport().GetMessages())
+            told.push_back(std::regex_replace(message, std::regex("^Node [0-9]+ "), "Node N "));
+        EXPECT_EQ(told, c.told);
+    }
+    EXPECT_EQ(ThreeDObjectCheckVisitor::NotFiniteMessage(12, "Scale"),
+              "Node 12 has a value that is not a finite number: Scale");
+}

@@ -186,8 +186,8 @@ TEST_F(TextureBound, BytesAfterTheLevelsAreNeverUnpacked)
 {
     // Sixteen entries of one block: a 1 x 1 MIP, then 64 MiB of zeros. The levels are read
     // from the entry's first bytes: the zeros are counted at opening and never held, within
-    // the default bound (which sixteen whole entries would pass); each bitmap keeps its entry,
-    // packed (some 400 KiB), to save the zeros back.
+    // the default bound (which sixteen whole entries would pass); no bitmap keeps its entry once
+    // its levels are read (a save would read the zeros from the DAT again).
     Write("16 0 67108864");
     const std::uint64_t unpacked = CompressedSubFile::GetWholeUnpackCount();
     MemoryBound::ResetPeak();
@@ -197,7 +197,7 @@ TEST_F(TextureBound, BytesAfterTheLevelsAreNeverUnpacked)
     EXPECT_TRUE(told.empty()) << told.front();
     EXPECT_EQ(CompressedSubFile::GetWholeUnpackCount(), unpacked);
     EXPECT_EQ(uploader->Sizes.size(), 16u);
-    EXPECT_LT(MemoryBound::GetPeak() - held, std::uint64_t(10) << 20);
+    EXPECT_LT(MemoryBound::GetPeak() - held, std::uint64_t(4) << 20);
     for (const Square& square : Squares())
         EXPECT_COLOUR_AT(context, square.X, square.Y, White) << square.Name;
     if (!rise || !TestSupport::ResidentFiguresHold)

@@ -327,3 +327,48 @@ TEST_F(TextureGrid, ATextureThatFailedIsDrawnAfterTheRefreshOnceItIsBack)
             EXPECT_COLOUR_AT(context, square.X, square.Y, White) << square.Name;
     }
 }
+
+// An N4 object whose textures are entries of the sibling shared folder's DAT only, drawn through
+// the factory it was opened with: a DAT put in the place of that one is drawn from after the
+// Refresh (an entry it lacks untextured, told), and once the DAT is deleted every square is
+// drawn untextured and told, the old DAT's textures let go.
+TEST_F(TextureGrid, TexturesOfASharedDatFollowItThroughReplaceAndDelete)
+{
+    namespace fs = std::filesystem;
+    VelmoTest::TempFolder tracks, aside;
+    WriteTextureFolder("big-textures", tracks.Path("Oval"), "2 3");
+    fs::remove(tracks.Path("Oval/big0.mip"));
+    fs::remove(tracks.Path("Oval/big1.mip"));
+    WriteTextureFolder("shared-dat", tracks.Path("shared/shared.dat"), "3 255 big0.mip big1.mip");
+    CountedPointer<FileFactory> oval = FactoryAt(tracks.Path("Oval"));
+    const CountedPointer<TdoFile> object = LoadObject(oval, "textures");
+    ThreeDObject3DVisitor drawing(oval);
+    drawing.SetTextureUploader(uploader);
+    const auto refresh = [&] {
+        drawing.ForgetFailures();
+        drawing.GetReport().Clear();
+        ::Draw(DrawOptions(), drawing, RootOf(object), nullptr);
+        return drawing.GetReport().GetMessages();
+    };
+    const std::vector<Square> squares = SquaresIn(tracks.Path("Oval"));
+    ASSERT_EQ(squares.size(), 2u);
+    EXPECT_TRUE(refresh().empty());
+    EXPECT_COLOUR_AT(context, squares[0].X, squares[0].Y, White);
+    EXPECT_COLOUR_AT(context, squares[1].X, squares[1].Y, White);
+
+    // Replaced by a DAT of a quarter-opaque black big0 only.
+    WriteTextureFolder("shared-dat", aside.Path("shared.dat"), "3 64 big0.mip");
+    fs::rename(aside.Path("shared.dat"), tracks.Path("shared/shared.dat"));
+    const auto notFound = [&](const char* name) {
+        return "Couldn't open " + tracks.Path("Oval/") + name + "\nFile not found\n";
+    };
+    EXPECT_THAT(refresh(), testing::ElementsAre(notFound("big1.mip")));
+    EXPECT_COLOUR_AT(context, squares[0].X, squares[0].Y, (Rgb{112, 112, 112}));
+    EXPECT_COLOUR_AT(context, squares[1].X, squares[1].Y, Tint);
+
+    fs::remove(tracks.Path("shared/shared.dat"));
+    EXPECT_THAT(refresh(), testing::ElementsAre(notFound("big0.mip"), notFound("big1.mip")));
+    EXPECT_COLOUR_AT(context, squares[0].X, squares[0].Y, Tint);
+    EXPECT_COLOUR_AT(context, squares[1].X, squares[1].Y, Tint);
+    EXPECT_TRUE(drawing.GetTextureCache().GetMipNames().empty());
+}

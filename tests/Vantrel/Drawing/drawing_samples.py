@@ -59,6 +59,10 @@ Usage: drawing_samples.py OUTDIR [WIDTH HEIGHT]
                                                of FOLDER's DAT (named after it) whose records all
                                                point at one imploded block: a one-level 2^EXP
                                                square MIP of opaque white, then TAIL zero bytes
+  drawing_samples.py shared-dat FILE EXP FILL NAME...
+                                               an N4 DAT of stored entries NAME.., each a 2^EXP
+                                               square MIP chain of imploded bytes FILL (as
+                                               big-textures), for a shared folder's shared.dat
   drawing_samples.py splitter FILE ENTRIES [LEVELS [state]]
                                                a distance splitter of ENTRIES entries, none of
                                                which ever applies (distance at most -1), each
@@ -1106,7 +1110,19 @@ def check_samples():
         makers["plane-order%d" % t] = plane_orders(t)
     files = {"check-%s.3do" % name: check_file(make) for name, make in makers.items()}
     files["check-locator-plane.3do"] = check_locator()
+    files["check-not-finite.3do"] = check_file(not_finite)
     return files
+
+
+def not_finite(b):
+    """Floats the file holds as infinities or NaN: a transformation's X translation (the word
+    0000807f), a distance splitter's distance and a polygon's vertex; each read of the check walk
+    tells its own."""
+    nan = b.vertex(float("nan"), 0.0, 0.0)
+    b.add("moved", transformation(19, "ok", (float("inf"), 2.0, 3.0, 0.0, 0.0, 0.0, 1.0)))
+    b.add("split", gpl3do.splitter(0, 0, 1, [(float("-inf"), "ok")]))
+    b.add("nan", polygon(27, True, [0, 1, nan]))
+    return ["moved", "split", "nan"]
 
 
 def n4_check_samples():
@@ -1116,7 +1132,14 @@ def n4_check_samples():
     app = Node("Appearance", name="", colour=[1.0, 1.0, 1.0], function=1, links=[texture] + [None] * 6)
     shape = n4_shape(probe_square(1.0, 0.0, 0.0), PROBE_GREEN, app, uv=[(0.0, 0.0), (1.0, 0.0), (1.0, 1.0), (0.0, 1.0)])
     tso = Node("TsoReference", version=6, p=[0.0] * 6, object=Node("TracksideObject", version=3, name="nothere", text=""))
-    return {"check-texture.3do": archive_bytes(Node("Group", name="check", children=[shape])),
+    inf = float("inf")
+    moved = Node("Transform", name="moved", translation=[0.0, 0.0, 0.0], rotation=[0.0, inf, 0.0],
+                 child=n4_shape(probe_square(1.0, 0.0, 0.0), PROBE_GREEN))
+    states = Node("StateSwitch", name="", variable="v", flags=[0], children=[moved], states=[0.0, float("nan")])
+    arm = Node("AnimatedTransform", name="arm", text="swing", d=[0.0] * 6,
+               records=[(0, 0.0, 0.0, 0.0, 0.0, 0.0, -inf, 0.0)], child=states)
+    return {"check-not-finite.3do": archive_bytes(Node("Group", name="check", children=[arm])),
+            "check-texture.3do": archive_bytes(Node("Group", name="check", children=[shape])),
             "check-trackside.ptf": archive_bytes(Node("Track", version=8, segments=[], objects=[tso]))}
 
 
@@ -1633,6 +1656,11 @@ def main(argv):
     if len(argv) >= 2 and argv[1] == "shared-block":
         tail = int(argv[5]) if len(argv) > 5 else 0
         write_shared_block(argv[2], int(argv[3]), int(argv[4]), tail)
+        return 0
+    if len(argv) >= 2 and argv[1] == "shared-dat":
+        exp, fill = int(argv[3]), int(argv[4])
+        entries = [datfile.n4_entry(name, bitmap.zero_n4_mip(7, exp, exp, exp + 1, fill), 0) for name in argv[5:]]
+        write(argv[2], datfile.n4_archive(entries))
         return 0
     if len(argv) >= 2 and argv[1] == "spellings":
         folder, count, exp = argv[2], int(argv[3]), int(argv[4])

@@ -59,6 +59,8 @@ void Pump()
         wxTheApp->Yield(true);
         wxTheApp->ProcessIdle();
     }
+    // What the toolkit complained of meanwhile fails the test that made it.
+    ErrorOutput::Get().Check();
 }
 
 bool PumpUntil(const std::function<bool()>& condition, int limitMilliseconds)
@@ -127,6 +129,20 @@ public:
 };
 } // namespace
 
+namespace
+{
+// Runs the layout that the toolkit has pending for the window's top-level window (its frame's
+// layout step, through the C interface found at run time).
+void LayOut(wxWindow* window)
+{
+    using CheckResize = void (*)(void*);
+    static const auto checkResize = reinterpret_cast<CheckResize>(dlsym(RTLD_DEFAULT, "gtk_container_check_resize"));
+    wxWindow* top = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
+    if (checkResize != nullptr && top != nullptr && top->GetHandle() != nullptr)
+        checkResize(top->GetHandle());
+}
+} // namespace
+
 void AnswerPaints(wxWindow* window, int limitMilliseconds)
 {
     std::vector<wxWindow*> windows;
@@ -141,7 +157,9 @@ void AnswerPaints(wxWindow* window, int limitMilliseconds)
         panes.clear();
         for (wxWindow* each : windows)
         {
-            // What is invalid is painted now (the toolkit would on its next frame).
+            // What is invalid is painted now, laid out first, as the toolkit would on its next
+            // frame (a paint before the layout draws what is not given its size yet).
+            LayOut(each);
             each->Update();
             Unanswered(each, panes);
         }

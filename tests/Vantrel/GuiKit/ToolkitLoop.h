@@ -15,6 +15,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "ErrorOutput.h"
+
 namespace GuiTest
 {
 // A failed toolkit check (an unexpected dialog under wxTEST_DIALOG among them) fails the test.
@@ -79,6 +81,9 @@ inline int Write(int level, const Field* fields, std::size_t count, void* data)
         if (testing::UnitTest::GetInstance()->current_test_info() == nullptr)
             ++CriticalCount();
         ADD_FAILURE() << "toolkit critical (" << domain << "): " << message;
+        // Its line on the error output (the writer below prints it) is not failed again.
+        if (domain == "Gtk" && DefaultWriter() != nullptr)
+            ErrorOutput::Get().Reported();
     }
     return DefaultWriter() != nullptr ? DefaultWriter()(level, fields, count, data) : 0;
 }
@@ -109,12 +114,18 @@ inline wxAssertHandler_t& ApplicationAssertHandler()
 
 // Starts the toolkit with the application object (which it takes over) and the program's name
 // as its only argument; its failed checks and its criticals fail the running test and its log
-// is off. False when the toolkit does not start.
+// is off; its complaints on the error output fail the running test too (ErrorOutput). False
+// when the toolkit does not start.
 inline bool StartToolkit(wxApp* app, char* program)
 {
     if (!ToolkitLog::FailOnCriticals())
     {
         std::fprintf(stderr, "the toolkit's log writer cannot be replaced: its criticals go unseen\n");
+        return false;
+    }
+    if (!ErrorOutput::Get().Start())
+    {
+        std::fprintf(stderr, "the error output cannot be watched: the toolkit's complaints go unseen\n");
         return false;
     }
     wxApp::SetInstance(app);
@@ -140,10 +151,14 @@ inline int RunInLoop(const std::function<int()>& run)
     wxTheApp->OnRun();
     wxTheApp->OnExit();
     wxEntryCleanup();
-    // Criticals after the last test (closing the windows) fail the program too.
-    if (ToolkitLog::CriticalCount() > 0 && result == 0)
+    // The error output is given back before the program ends (the leak checker's report goes
+    // straight to it).
+    ErrorOutput::Get().Stop();
+    // Criticals and complaints after the last test (closing the windows) fail the program too.
+    const int complaints = ToolkitLog::CriticalCount() + ErrorOutput::Get().OutsideTests();
+    if (complaints > 0 && result == 0)
     {
-        std::fprintf(stderr, "%d toolkit critical(s)\n", ToolkitLog::CriticalCount());
+        std::fprintf(stderr, "%d toolkit critical(s) or complaint(s) outside the tests\n", complaints);
         result = 1;
     }
     return result;

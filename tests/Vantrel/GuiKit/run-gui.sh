@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs a GUI test program in a virtual X server of its own, with an empty home folder so that the
-# program's settings start fresh and nothing of the user's is touched.
+# Runs a GUI test program in a virtual X server of its own, under a window manager as on a desktop
+# (with-wm.sh), with an empty home folder so that the program's settings start fresh and nothing
+# of the user's is touched.
 set -euo pipefail
+kit="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 home="$(mktemp -d "${TMPDIR:-/tmp}/vantrel-gui-XXXXXX")"
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" NO_AT_BRIDGE=1 GTK_OVERLAY_SCROLLING=0
@@ -21,7 +23,7 @@ if [ -n "${VELMO_GUI_ASAN_OPTIONS:-}" ]; then
 fi
 run() {
   set +e
-  xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 ${VELMO_GUI_SCREEN:-1280x1024x24}" "$@" 2>&1 | tee "$log"
+  xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 ${VELMO_GUI_SCREEN:-1280x1024x24}" "$kit/with-wm.sh" "$@" 2>&1 | tee "$log"
   local status="${PIPESTATUS[0]}"
   set -e
   return "$status"

@@ -362,9 +362,9 @@ TEST_F(DatRows, ADatReplacedOnDiskIsListedAndReadAnew)
     EXPECT_EQ(list.GetWidestText(DatEntryList::TypeColumn), "Type");
     EXPECT_EQ(list.GetWidestText(DatEntryList::CompressedSizeColumn), "Compressed Size");
 
-    // Gone: the open's error, the container empty; not tried again until the file is back.
+    // Gone: the system's reason, the container empty; not tried again until the file is back.
     std::filesystem::remove(dat);
-    EXPECT_THROW(FollowDatContainer(container, Registry()), Util::Exception);
+    EXPECT_EQ(TextOf([&] { FollowDatContainer(container, Registry()); }), "Couldn't open " + dat + "\nFile not found\n");
     EXPECT_FALSE(container.Dat);
     EXPECT_FALSE(FollowDatContainer(container, Registry()));
     CloseDatContainer(container, Registry());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +81,10 @@ enum
     XRow = 3,
     WidthRow = 5,
     HeightRow = 6,
+    RelativeRow = 7,
+    RelativeValueRow = 8,
+    GroupRow = 9,
+    ParentGroupRow = 10,
     StringRow = 11
 };
 } // namespace
@@ -192,14 +197,44 @@ TEST_F(LytEditorTest, TypedTextsTheFileCannotHoldAreRefused)
     EXPECT_EQ(AssertionOf([&] { editor.EditTyped(NameRow, "a"); }), "index != -1");
 }
 
-TEST_F(LytEditorTest, NumbersBeyondAnIntAreHeldToItsRange)
+// A number takes the whole range of its field and no more: past either end it is refused with
+// the range (the value editors' message) and the file is left as it was.
+TEST_F(LytEditorTest, NumbersTheirFieldCannotHoldAreRefused)
 {
+    const std::string ints = "Please enter an integer between -2147483648 and 2147483647.";
+    const std::string shorts = "Please enter an integer between -32768 and 32767.";
+    const struct
+    {
+        int row;
+        const char* typed;
+        std::string refusal;
+    } cases[] = {
+        {XRow, "2147483648", ints},     {StringRow, "-2147483649", ints}, {RelativeRow, "32768", shorts},
+        {RelativeValueRow, "-32769", shorts}, {GroupRow, "40000", shorts},   {ParentGroupRow, "-32769", shorts},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        LytEditor editor(Load("screen.lyt"));
+        editor.Show(0);
+        EXPECT_EQ(editor.EditTyped(c.row, c.typed), LytEditor::Typed::Refused);
+        EXPECT_EQ(editor.GetRefusal(), c.refusal);
+        EXPECT_TRUE(Saved(*editor.GetFile()) == Sample("screen.lyt")) << "the file changed";
+        EXPECT_FALSE(editor.Edit(c.row, c.typed));
+    }
+    // The ends themselves are held, and a written edit leaves no refusal behind.
     LytEditor editor(Load("screen.lyt"));
     editor.Show(0);
-    EXPECT_TRUE(editor.Edit(WidthRow, "99999999999"));
-    EXPECT_TRUE(editor.Edit(HeightRow, "-99999999999"));
+    EXPECT_EQ(editor.EditTyped(WidthRow, "99999999999"), LytEditor::Typed::Refused);
+    EXPECT_EQ(editor.EditTyped(WidthRow, "2147483647"), LytEditor::Typed::Written);
+    EXPECT_EQ(editor.GetRefusal(), "");
+    EXPECT_TRUE(editor.Edit(HeightRow, "-2147483648"));
     EXPECT_EQ(Saved(*editor.GetFile()), Sample("screen-limits.lyt"));
-    EXPECT_EQ(editor.GetRows()[WidthRow].Value, "2147483647");
+    for (const char* end : {"32767", "-32768"})
+    {
+        EXPECT_TRUE(editor.Edit(GroupRow, end));
+        EXPECT_EQ(editor.GetRows()[GroupRow].Value, end);
+    }
 }
 
 // The index, the type and the unknown values are shown only, as is a row past the list; a
@@ -237,11 +272,11 @@ TEST_F(LytEditorTest, ARenamedControlRenamesItsItem)
 
 TEST_F(LytEditorTest, NumbersAreReadAsStrtolReadsThem)
 {
-    const std::pair<const char*, int> cases[] = {
+    const std::pair<const char*, std::int64_t> cases[] = {
         {"12abc", 12},         {"abc", 0},          {"", 0},           {" 42", 42},       {"-17x", -17},
-        {"+5", 5},             {"0x10", 0},         {"2147483647", INT_MAX}, {"2147483648", INT_MAX},
-        {"-2147483648", INT_MIN}, {"-2147483649", INT_MIN}, {"99999999999999999999999", INT_MAX},
-        {"-99999999999999999999999", INT_MIN}};
+        {"+5", 5},             {"0x10", 0},         {"2147483647", INT_MAX}, {"2147483648", 2147483648LL},
+        {"-2147483648", INT_MIN}, {"-2147483649", -2147483649LL}, {"99999999999999999999999", INT64_MAX},
+        {"-99999999999999999999999", INT64_MIN}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(LytEditor::ParseNumber(text), value) << text;
     EXPECT_EQ(LytEditor::CutName(std::string(256, 'n')), std::string(255, 'n'));

@@ -94,7 +94,7 @@ TEST(RpyRows, HintsThatLeaveTheListOrNameNothing)
         int(0x01000001),
         0x00010100,                     // a lap without a driver
         0x01000100,                     // a lap without a table
-        0x01010000,                     // a table without a lap
+        RpyHint::Table(0, 0),           // a lap table: its laps are below it
     };
     for (int hint : names_nothing)
     {
@@ -116,6 +116,7 @@ TEST(RpyRows, DecodingOfCodes)
         {0x01000000, RpyHint::Kind::Driver, 0, -1, -1},
         {int(0xFF000000u), RpyHint::Kind::Driver, 254, -1, -1},
         {0x01010D00, RpyHint::Kind::Lap, 0, 0, 12},
+        {0x01020000, RpyHint::Kind::Table, 0, 1, -1},
         {int(0xFFFFFF00u), RpyHint::Kind::Lap, 254, 254, 254},
         {0x00010100, RpyHint::Kind::Lap, -1, 0, 0},
         {0x01010101, RpyHint::Kind::Other, -1, -1, -1},
@@ -131,6 +132,7 @@ TEST(RpyRows, DecodingOfCodes)
     }
     EXPECT_EQ(RpyHint::Lap(254, 254, 254), int(0xFFFFFF00u));
     EXPECT_EQ(RpyHint::Driver(254), int(0xFF000000u));
+    EXPECT_EQ(RpyHint::Table(254, 254), int(0xFFFF0000u));
 }
 
 TEST(RpyRows, CodesStopAtTheirLimits)
@@ -138,13 +140,13 @@ TEST(RpyRows, CodesStopAtTheirLimits)
     const struct
     {
         int drivers, tables, laps;
-        std::size_t items, lapsPerDriver;
+        std::size_t items, tablesPerDriver, lapsPerTable;
     } cases[] = {
-        {300, 1, 1, 255, 1},
-        {255, 1, 0, 255, 0},
-        {1, 300, 1, 1, 255},
-        {1, 2, 400, 1, 2 * 255},
-        {2, 1, -1, 2, 0}, // no such table for the driver
+        {300, 1, 1, 255, 1, 1},
+        {255, 1, 0, 255, 0, 0},
+        {1, 300, 1, 1, 255, 1},
+        {1, 2, 400, 1, 2, 255},
+        {2, 1, -1, 2, 0, 0}, // no such table for the driver
     };
     for (const auto& c : cases)
     {
@@ -157,15 +159,69 @@ TEST(RpyRows, CodesStopAtTheirLimits)
         ASSERT_EQ(root.Children.size(), c.items);
         const TrkTreeItem& last = root.Children.back();
         EXPECT_EQ(RpyHint::Decode(last.Hint).Driver, int(c.items) - 1);
-        ASSERT_EQ(last.Children.size(), c.lapsPerDriver);
+        EXPECT_EQ(last.Opens, c.tablesPerDriver > 0);
+        ASSERT_EQ(last.Children.size(), c.tablesPerDriver);
         std::map<int, int> seen;
-        for (const TrkTreeItem& item : last.Children)
+        for (const TrkTreeItem& table : last.Children)
         {
-            EXPECT_EQ(seen[item.Hint]++, 0) << item.Text;
-            const RpyHint::Selection s = RpyHint::Decode(item.Hint);
-            EXPECT_EQ(item.Text, "Lap " + std::to_string(s.Table) + ":" + std::to_string(s.Lap));
+            const RpyHint::Selection t = RpyHint::Decode(table.Hint);
+            EXPECT_EQ(t.What, RpyHint::Kind::Table);
+            EXPECT_EQ(table.Text, "Lap table " + std::to_string(t.Table));
+            EXPECT_EQ(RpyTreeRows::Parent(table.Hint), last.Hint);
+            ASSERT_EQ(table.Children.size(), c.lapsPerTable) << table.Text;
+            for (const TrkTreeItem& item : table.Children)
+            {
+                EXPECT_EQ(seen[item.Hint]++, 0) << item.Text;
+                const RpyHint::Selection s = RpyHint::Decode(item.Hint);
+                EXPECT_EQ(s.Table, t.Table);
+                EXPECT_EQ(item.Text, "Lap " + std::to_string(s.Table) + ":" + std::to_string(s.Lap));
+                EXPECT_EQ(RpyTreeRows::Parent(item.Hint), table.Hint);
+            }
         }
     }
+}
+
+// One opening makes at most a level of 255 items: a driver of 255 tables of 255 laps opens to
+// its tables, a table to its laps; codes of no item, or of a table the driver has no laps in,
+// open to nothing.
+TEST(RpyRows, OneOpeningMakesOneLevel)
+{
+    FakeReplay replay;
+    replay.Drivers = 2;
+    replay.Tables = 255;
+    replay.Laps = 255;
+    const struct
+    {
+        int hint;
+        std::size_t children;
+    } cases[] = {
+        {RpyHint::Whole, 2},
+        {RpyHint::Driver(0), 255},
+        {RpyHint::Table(1, 254), 255},
+        {RpyHint::Table(2, 0), 0},   // no driver 2
+        {RpyHint::Lap(0, 0, 0), 0},
+        {RpyHint::Driver(0) | 0x100, 0}, // a lap without a table
+        {0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<TrkTreeItem> items;
+        RpyTreeRows::AddChildren(&replay, c.hint, items);
+        EXPECT_EQ(items.size(), c.children) << std::hex << c.hint;
+    }
+    const struct
+    {
+        int hint, parent;
+    } parents[] = {
+        {RpyHint::Driver(3), RpyHint::Whole},
+        {RpyHint::Table(3, 7), RpyHint::Driver(3)},
+        {RpyHint::Lap(3, 7, 9), RpyHint::Table(3, 7)},
+        {RpyHint::Driver(0) | 0x100, 0},
+        {0x00010000, 0}, // a table without a driver
+        {RpyHint::Whole, 0},
+    };
+    for (const auto& p : parents)
+        EXPECT_EQ(RpyTreeRows::Parent(p.hint), p.parent) << std::hex << p.hint;
 }
 
 TEST(RpyRows, DescriptionAndUnknownValues)

@@ -224,9 +224,11 @@ def replay_views(r):
         rows.append((code, 'Number', race.car_number(x['car'])))
         for i in range(tables):
             table = x['tables'][i]
+            if len(table) > 1:
+                tree.append((2, s32(code | (i + 1) << 16), 'Lap table %d' % i))
             for g in range(len(table) - 1):
                 lap = s32(code | (i + 1) << 16 | (g + 1) << 8)
-                tree.append((2, lap, 'Lap %d:%d' % (i, g)))
+                tree.append((3, lap, 'Lap %d:%d' % (i, g)))
                 rows += [(lap, 'Time', lap_time((table[g + 1][0] - table[g][0]) / 1000, table[g + 1][0] == -1)),
                          (lap, 'Status', str(table[g + 1][1]))]
     return tree, rows
@@ -242,9 +244,11 @@ def n3_views(r):
         tree.append((1, code, x['name']))
         rows.append((code, 'Number', str(x['car'])))
         laps = x['laps']
+        if len(laps) > 1:
+            tree.append((2, s32(code | 1 << 16), 'Lap table 0'))
         for g in range(len(laps) - 1):
             lap = s32(code | 1 << 16 | (g + 1) << 8)
-            tree.append((2, lap, 'Lap 0:%d' % g))
+            tree.append((3, lap, 'Lap 0:%d' % g))
             rows += [(lap, 'Time', lap_time((laps[g + 1][1] - laps[g][1]) * (1 / 15), False)),
                      (lap, 'Status', str(laps[g + 1][0]))]
     return tree, rows

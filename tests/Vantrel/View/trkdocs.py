@@ -10,6 +10,11 @@ and list rows the panes must show, worked out from the generators' values.
                                 segment of 255 cross sections and 255 floor sections named
                                 SEGMENTS times (32,767 by default: 133 KB), and the same
                                 shared.ptf beside games/
+    trkdocs.py laps OUTDIR [DRIVERS]
+                                OUTDIR/games/gpl/replays/laps.rpy: the race of race.py on the
+                                plan loop (OUTDIR/games/gpl/tracks/Plan/PLAN.TRK) whose first
+                                DRIVERS drivers (1 by default: 271 KB) have 255 lap tables of
+                                255 laps each
     trkdocs.py bench OUTDIR     OUTDIR/games/gpl/tracks/Big/big.trk (5000 segments of 10 strips),
                                 OUTDIR/games/gpl/replays/big.rpy (40 drivers of 300 laps, on a
                                 track that is not there) and OUTDIR/games/gpl/replays/path.rpy
@@ -133,9 +138,24 @@ def shared(outdir, segments=32767):
     write(os.path.join(outdir, 'shared.ptf'), ptf)
 
 
+def many_laps(drivers=1):
+    """The GPL race of race.py whose first drivers have 255 lap tables of 255 laps each (254 lap
+    ends and the open last lap in each table)."""
+    p = race.replay_model(2, 0x40)
+    p['track'] = 'Plan'
+    idents = [ident for _, _, ident, _, _ in p['drivers']][:drivers]
+    p['laps'] = [[(ident, [1000 * (k + 1) + t for k in range(254)]) for ident in idents] for t in range(255)]
+    return race.build_rpy(p)
+
+
+def laps(outdir, drivers=1):
+    write(os.path.join(outdir, 'games/gpl/tracks/Plan/PLAN.TRK'), trk.write_gpl(trkviews.plan_track()))
+    write(os.path.join(outdir, 'games/gpl/replays/laps.rpy'), many_laps(drivers))
+
+
 def main(argv):
-    if len(argv) in (3, 4) and argv[1] == 'shared':
-        shared(argv[2], *[int(a) for a in argv[3:]])
+    if len(argv) in (3, 4) and argv[1] in ('shared', 'laps'):
+        (shared if argv[1] == 'shared' else laps)(argv[2], *[int(a) for a in argv[3:]])
         return 0
     if len(argv) == 3 and argv[1] in ('samples', 'bench'):
         (samples if argv[1] == 'samples' else bench)(argv[2])

@@ -400,13 +400,14 @@ TEST(EditVisitor, CountsAndVertexIndicesStayInTheirRange)
     {
         ThreeDObject* node;
         const char* caption;
-        int answer;
+        long long answer;
         const char* asked;
         std::function<long long()> stored;
     } cases[] = {
         {numbers.Get(), "Count", 5, "Int 0..65535|Count|2", [&] { return numbers->GetNumberCount(); }},
-        {numbers.Get(), "Number 1", -7, "Int -2147483648..2147483647|Number 1|-1",
-         [&] { return (long long)(Velmo::S32(numbers->GetNumber(1))); }},
+        // A number is a 32-bit word, edited unsigned as the rows show it.
+        {numbers.Get(), "Number 1", 4000000000LL, "Int 0..4294967295|Number 1|4294967295",
+         [&] { return numbers->GetNumber(1); }},
         {&textures, "MIP Count", 0, "Int 0..65535|MIP Count|2", [&] { return textures.GetTextureCount(); }},
         {triangles.Get(), "Vertex Index 2", 9, "Int 0..2147483647|Vertex Index 2|2",
          [&] { return triangles->GetIndex(2); }},
@@ -429,7 +430,10 @@ TEST(EditVisitor, CountsAndVertexIndicesStayInTheirRange)
         ThreeDObject* node;
         const char* caption;
         int answer;
-    } outside[] = {{numbers.Get(), "Count", 70000}, {numbers.Get(), "Count", -1}, {&fan, "Vertex Index 0", -1}};
+    } outside[] = {{numbers.Get(), "Count", 70000},
+                   {numbers.Get(), "Count", -1},
+                   {numbers.Get(), "Number 0", -1},
+                   {&fan, "Vertex Index 0", -1}};
     for (const auto& c : outside)
     {
         SCOPED_TRACE(c.caption);
@@ -441,6 +445,80 @@ TEST(EditVisitor, CountsAndVertexIndicesStayInTheirRange)
     }
     EXPECT_EQ(numbers->GetNumberCount(), 5);
     EXPECT_EQ(fan.indices[0], 0);
+}
+
+// A typed number goes through the editor with the storage of its field: what the file stores as
+// a single refuses a number beyond a single's range, a double's field takes it; a number list's
+// word and a count refuse the integers past their ends. A refused value writes nothing.
+TEST(EditVisitor, EachNumberKeepsToWhatItsFieldStores)
+{
+    const std::string singles = "Refused|Please enter a number between -3.40282e+38 and 3.40282e+38.";
+    const std::string words = "Refused|Please enter an integer between 0 and 4294967295.";
+    const std::string counts = "Refused|Please enter an integer between 0 and 65535.";
+    GplFile f;
+    N4File n4;
+    auto transformation = f.Transformation();
+    auto splitter = f.gpl->CreateDistanceSplitter(f.gpl->NewId(), Vertex(), {f.Null(), f.Null()}, {1, 2});
+    auto numbers = f.gpl->CreateNumberList(f.gpl->NewId(), {4, 5});
+    auto animated = n4.n4->CreateAnimatedTransform(n4.n4->NewId(), "anim", "var", 1, 2, 3, 0, 0, 0, n4.Null());
+    animated->InsertState(0);
+    auto vertices = n4.n4->CreateVertices(n4.n4->NewId(), {Vertex(1, 2, 3)}, {Normal(0, 0, 1)}, {}, {});
+    // The rows of the animated transform's state: its own rows come first, then "State 0" and
+    // the state's.
+    int stateX = -1, stateZRotation = -1;
+    const Rows rows = List(*animated);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+    {
+        if (rows[r].first == "X Translation")
+            stateX = int(r);
+        if (rows[r].first == "Z Rotation")
+            stateZRotation = int(r);
+    }
+    // The value an accepted text leaves in the node, as the storage keeps it.
+    const auto single = [](double value) { return ValueParse::FormatFloat(float(value)); };
+    const struct
+    {
+        ThreeDObject* node;
+        const char* caption;
+        int row;
+        const char* typed;
+        std::string refusal; // empty: accepted, and then stored gives value
+        std::function<std::string()> stored;
+        const char* value;
+    } cases[] = {
+        {transformation.Get(), "X Translation", -1, "1e39", singles, nullptr, nullptr},
+        {transformation.Get(), "Scale", -1, "-3.5e38", singles, nullptr, nullptr},
+        {transformation.Get(), "Y Translation", -1, "3.4e38", "",
+         [&] { return single(transformation->GetYTranslation()); }, "3.4e+38"},
+        {splitter.Get(), "Split Distance 1", -1, "1e39", singles, nullptr, nullptr},
+        {animated.Get(), "X Translation", stateX, "1e39", singles, nullptr, nullptr},
+        {animated.Get(), "Z Rotation", stateZRotation, "1e39", singles, nullptr, nullptr},
+        {animated.Get(), "X Translation", -1, "1e39", "",
+         [&] { return ValueParse::FormatDouble(animated->GetXTranslation()); }, "1e+39"},
+        {vertices.Get(), "Vertex 0", -1, "1e39", "",
+         [&] { return ValueParse::FormatDouble(vertices->GetVertex(0).GetX()); }, "1e+39"},
+        {numbers.Get(), "Number 0", -1, "-1", words, nullptr, nullptr},
+        {numbers.Get(), "Number 1", -1, "4294967295", "", [&] { return std::to_string(numbers->GetNumber(1)); },
+         "4294967295"},
+        {numbers.Get(), "Count", -1, "65536", counts, nullptr, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.caption) + " " + c.typed);
+        const Rows before = List(*c.node);
+        ScriptedDialogs dialogs;
+        dialogs.typed = c.typed;
+        const bool modified = Edit(*c.node, c.caption, dialogs, c.row).modified;
+        ASSERT_EQ(dialogs.asked.size(), c.refusal.empty() ? 1u : 2u);
+        EXPECT_EQ(modified, c.refusal.empty());
+        if (!c.refusal.empty())
+        {
+            EXPECT_EQ(dialogs.asked[1], c.refusal);
+            EXPECT_EQ(List(*c.node), before);
+        }
+        else
+            EXPECT_EQ(c.stored(), c.value);
+    }
 }
 
 TEST(EditVisitor, DeleteChildAsksAndRemovesOnlyOnOk)

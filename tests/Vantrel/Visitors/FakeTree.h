@@ -77,6 +77,7 @@ public:
     void SetItemOpens(TreeItem item, bool opens) override { m_items[IndexOf(item)].opens = opens; }
     // Whether the item shows that it opens: it has children, or a walk marked it.
     bool Opens(TreeItem item) const { return ItemHasChildren(item) || m_items[IndexOf(item)].opens; }
+    bool ItemOpens(TreeItem item) const override { return Opens(item); }
 
     // Removes the item's children from the tree (they stay numbered but unreachable).
     void DeleteChildren(TreeItem item)

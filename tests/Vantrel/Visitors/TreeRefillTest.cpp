@@ -316,3 +316,47 @@ TEST(TreeRefill, ExpandAllEndsOnSharedLevels)
         }
     }
 }
+
+// Expand-all over a tree whose items show that they open before they have children, as the track
+// and replay trees make them: each opening makes one level (all of it, or nothing when it would
+// pass what is left of the bound), and the walk opens what the openings made.
+TEST(TreeRefill, ExpandAllOpensItemsThatFillWhenOpened)
+{
+    const struct
+    {
+        int fanout, depth;
+        std::size_t bound;
+        bool complete;
+        std::size_t inserted;
+    } cases[] = {
+        {3, 4, 1000, true, 3 + 9 + 27 + 81},
+        {10, 3, 1110, true, 1110},
+        // 10 + 100 items, then 10 levels of 10 below the first 89 items of the third level.
+        {10, 4, 1000, false, 10 + 100 + 89 * 10},
+        {0, 4, 1000, true, 0}, // an item that opens to nothing
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.fanout << " x " << c.depth);
+        FakeTree tree;
+        const TreeItem top = tree.InsertItem(tree.GetRootItem(), "top", 0);
+        tree.SetItemOpens(top, true);
+        std::size_t opened = 0;
+        ThreeDObjectTreeExpandAll expand(
+            tree,
+            [&](TreeItem item, std::size_t allowed) {
+                ++opened;
+                const int depth = tree.Get(item).id;
+                if (tree.ItemHasChildren(item) || std::size_t(c.fanout) > allowed)
+                    return std::size_t(0);
+                for (int i = 0; i < c.fanout; ++i)
+                    tree.SetItemOpens(tree.InsertItem(item, std::to_string(i), depth + 1), depth + 1 < c.depth);
+                return std::size_t(c.fanout);
+            },
+            c.bound);
+        EXPECT_EQ(expand.Run(top), c.complete);
+        EXPECT_EQ(expand.GetInsertedCount(), c.inserted);
+        EXPECT_EQ(tree.GetInsertedCount(), 1 + c.inserted);
+        EXPECT_EQ(expand.GetOpenedCount(), opened);
+    }
+}

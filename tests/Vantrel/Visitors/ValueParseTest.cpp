@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
+#include <cstdint>
 
-#include "Vantrel/Visitors/ValueParse.h"
+#include "Vantrel/Text/ValueParse.h"
 
 TEST(ValueParse, Formats)
 {
@@ -76,19 +78,20 @@ TEST(ValueParse, Integers)
 {
     const std::string integer = "Please enter an integer.";
     const std::string counts = "Please enter an integer between 0 and 65535.";
+    const std::string ints = "Please enter an integer between -2147483648 and 2147483647.";
     const struct
     {
         const char* text;
-        int minimum, maximum;
+        std::int64_t minimum, maximum;
         std::string message;
-        int value;
+        std::int64_t value;
     } cases[] = {
         {"12", INT_MIN, INT_MAX, "", 12},
         {" -7 ", INT_MIN, INT_MAX, "", -7},
         {"+3", INT_MIN, INT_MAX, "", 3},
         {"2147483647", INT_MIN, INT_MAX, "", INT_MAX},
         {"-2147483648", INT_MIN, INT_MAX, "", INT_MIN},
-        {"2147483648", INT_MIN, INT_MAX, integer, 0},
+        {"2147483648", INT_MIN, INT_MAX, ints, 0},
         {"1.5", INT_MIN, INT_MAX, integer, 0},
         {"", INT_MIN, INT_MAX, integer, 0},
         {"x1", INT_MIN, INT_MAX, integer, 0},
@@ -100,15 +103,84 @@ TEST(ValueParse, Integers)
         {"-1", 0, 65535, counts, 0},
         {"4000000000", 0, 65535, counts, 0},
         {"99999999999999999999999", 0, 65535, counts, 0},
+        {"-99999999999999999999999", INT_MIN, INT_MAX, ints, 0},
         {"-1", 0, INT_MAX, "Please enter an integer between 0 and 2147483647.", 0},
         {"abc", 0, 65535, integer, 0},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.text);
-        int value = 99;
+        std::int64_t value = 99;
         EXPECT_EQ(ValueParse::ParseInt(c.text, value, c.minimum, c.maximum), c.message);
         EXPECT_EQ(value, c.message.empty() ? c.value : 99);
+    }
+}
+
+// Every integer storage holds its two ends and refuses the integers just past them, with its
+// range in the message; CheckStored judges a value as ParseStored judges its text.
+TEST(ValueParse, IntegersAsTheirStorageHoldsThem)
+{
+    const struct
+    {
+        StoredNumber stored;
+        std::int64_t minimum, maximum;
+    } cases[] = {
+        {StoredNumber::Signed8, -128, 127},
+        {StoredNumber::Unsigned8, 0, 255},
+        {StoredNumber::Signed16, -32768, 32767},
+        {StoredNumber::Unsigned16, 0, 65535},
+        {StoredNumber::Signed32, -2147483648LL, 2147483647},
+        {StoredNumber::Unsigned32, 0, 4294967295LL},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string range = "Please enter an integer between " + std::to_string(c.minimum) + " and " +
+                                  std::to_string(c.maximum) + ".";
+        for (const auto& [value, message] : {std::pair{c.minimum, std::string()}, std::pair{c.maximum, std::string()},
+                                             std::pair{c.minimum - 1, range}, std::pair{c.maximum + 1, range}})
+        {
+            SCOPED_TRACE(value);
+            std::int64_t read = 7;
+            EXPECT_EQ(ValueParse::ParseStored(std::to_string(value), read, c.stored), message);
+            EXPECT_EQ(read, message.empty() ? value : 7);
+            EXPECT_EQ(ValueParse::CheckStored(value, c.stored), message);
+        }
+        std::int64_t read = 7;
+        EXPECT_EQ(ValueParse::ParseStored("1.0", read, c.stored), "Please enter an integer.");
+    }
+    EXPECT_TRUE(StoredNumbers::IsInteger(StoredNumber::Unsigned8));
+    EXPECT_FALSE(StoredNumbers::IsInteger(StoredNumber::Single));
+}
+
+// A single holds every finite number up to 3.40282e+38 either way; a double every finite one.
+TEST(ValueParse, NumbersAsTheirStorageHoldsThem)
+{
+    const std::string singles = "Please enter a number between -3.40282e+38 and 3.40282e+38.";
+    const std::string number = "Please enter a number.";
+    const struct
+    {
+        const char* text;
+        StoredNumber stored;
+        std::string message;
+        double value;
+    } cases[] = {
+        {"1e39", StoredNumber::Single, singles, 0},
+        {"-3.5e38", StoredNumber::Single, singles, 0},
+        // Rounded to a single: the largest up to half a unit past it, the infinity from there.
+        {"3.4028235e38", StoredNumber::Single, "", 3.4028235e38},
+        {"3.40282357e38", StoredNumber::Single, singles, 0},
+        {"3.40282e+38", StoredNumber::Single, "", 3.40282e+38},
+        {"-3.40282e+38", StoredNumber::Single, "", -3.40282e+38},
+        {"nan", StoredNumber::Single, number, 0},
+        {"1.7e308", StoredNumber::Double, "", 1.7e308},
+        {"1e309", StoredNumber::Double, number, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        double value = 5;
+        EXPECT_EQ(ValueParse::ParseStored(c.text, value, c.stored), c.message);
+        EXPECT_EQ(value, c.message.empty() ? c.value : 5);
     }
 }
 

@@ -6,13 +6,16 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <string>
 
 #include <GL/gl.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/glcanvas.h>
 #include <wx/panel.h>
+#include <wx/popupwin.h>
 
 #include "GuiKit.h"
 #include "Vantrel/View/OpenGLCanvas.h"
@@ -177,33 +180,6 @@ struct PlainWindow
 };
 } // namespace
 
-namespace
-{
-// A window that, asked to paint what is invalid (Update) while it is armed, takes itself away
-// instead: as a paint's requests may have the display server uncover a window, whose exposes
-// come with the server's next answers.
-class LeavingWindow : public wxFrame
-{
-public:
-    LeavingWindow(const wxPoint& place, const wxSize& size)
-        : wxFrame(nullptr, wxID_ANY, "leaving", place, size, wxBORDER_NONE)
-    {
-        SetBackgroundColour(*wxWHITE);
-    }
-    void Update() override
-    {
-        if (Armed)
-        {
-            Armed = false;
-            Hide();
-            return;
-        }
-        wxFrame::Update();
-    }
-    bool Armed = false;
-};
-} // namespace
-
 // A window that the display server uncovers while the kit waits for the paints is painted
 // before AnswerPaints returns (so before a shot): the exposes that come with the server's last
 // answers are answered too, not left for after the shot.
@@ -212,35 +188,100 @@ TEST(GuiKit, AShotWaitsForTheExposesOfTheDisplayServer)
     PlainWindow below(wxPoint(300, 200), *wxBLACK);
     below.frame->Show();
     ASSERT_TRUE(PumpUntil([&] { return below.paints > 0; }));
-    auto* above = new LeavingWindow(below.frame->GetPosition(), below.frame->GetSize());
+    // A white window of the display server's alone (a popup), which the window manager neither
+    // places nor stacks: over the black one at once, and gone at once.
+    auto* above = new wxPopupWindow(below.frame, wxBORDER_NONE);
+    above->SetBackgroundColour(*wxWHITE);
+    above->SetSize(wxRect(below.panel->GetScreenPosition(), below.panel->GetSize()));
     above->Show();
     const wxRect area = ScreenRect(below.panel);
     ASSERT_TRUE(PumpUntil([&] { return DarkPixels(ScreenShot("").GetSubImage(area)) == 0; }))
         << "the white window stands over the black one";
-    // A paint of the black window is asked for; while the kit has it made, the white one goes.
+    // A paint of the black window is asked for; the paint takes the white one away, as a paint's
+    // requests may have the display server uncover a window, whose exposes come with the
+    // server's next answers.
+    bool armed = true;
+    below.onPaint = [&] {
+        if (armed)
+        {
+            armed = false;
+            above->Hide();
+        }
+    };
     below.panel->Refresh();
-    above->Armed = true;
     const int before = below.paints;
     AnswerPaints();
     EXPECT_FALSE(above->IsShown());
     EXPECT_GE(below.paints, before + 2) << "the expose of the uncovered window was not answered";
     const wxImage shot = Shot(below.panel, "kit-uncovered");
     EXPECT_EQ(DarkPixels(shot), area.GetWidth() * area.GetHeight());
+    below.onPaint = nullptr;
     below.frame->Destroy();
     above->Destroy();
     Pump();
 }
 
-// A critical of the toolkit (a call it refused: our misuse of it) fails the running test.
+// A critical of the toolkit (a call it refused: our misuse of it) fails the running test, once
+// (its line on the error output is not failed again).
 TEST(GuiKit, AToolkitCriticalFailsTheTest)
 {
     using Log = void (*)(const char* domain, int level, const char* format, ...);
     static const Log log = reinterpret_cast<Log>(dlsym(RTLD_DEFAULT, "g_log"));
     ASSERT_NE(log, nullptr);
-    EXPECT_NONFATAL_FAILURE(log("Gtk", 1 << 3, "%s", "gtk_window_move: assertion 'GTK_IS_WINDOW (window)' failed"),
-                            "toolkit critical (Gtk): gtk_window_move");
-    // A warning is not a critical.
-    log("Gtk", 1 << 4, "%s", "a warning");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            log("Gtk", 1 << 3, "%s", "gtk_window_move: assertion 'GTK_IS_WINDOW (window)' failed");
+            Pump();
+        },
+        "toolkit critical (Gtk): gtk_window_move");
+    // A warning of the toolkit's is a layout or a call it refused too.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            log("Gtk", 1 << 4, "%s", "Negative content height -1 (allocation 1, extents 1x1)");
+            Pump();
+        },
+        "Gtk-WARNING **: ");
+}
+
+namespace
+{
+std::string g_planted;
+void Plant()
+{
+    std::fputs(g_planted.c_str(), stderr);
+}
+} // namespace
+
+// A complaint of the toolkit's written on the error output (past GLib's log: pixman prints its
+// own) fails the running test at the next pump; the program's other lines do not.
+TEST(GuiKit, AToolkitComplaintOnTheErrorOutputFailsTheTest)
+{
+    const std::string complaints[] = {
+        "(vantrel:1): Gtk-CRITICAL **: 12:00:00.000: gtk_box_gadget_distribute: assertion 'size >= 0' failed\n",
+        "(vantrel:1): Gtk-WARNING **: 12:00:00.000: gtk_widget_size_allocate(): attempt to allocate widget with "
+        "width 6 and height -25\n",
+        "*** BUG ***\nIn pixman_region32_init_rect: Invalid rectangle passed\n",
+    };
+    for (const std::string& complaint : complaints)
+    {
+        g_planted = complaint;
+        EXPECT_NONFATAL_FAILURE((Plant(), Pump()), complaint.substr(0, complaint.find('\n')));
+    }
+    // Written in pieces, the line fails once it is whole.
+    g_planted = "(vantrel:1): Gtk-CRITICAL **: planted";
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Plant();
+            Pump();
+            std::fputs(" in two\n", stderr);
+            Pump();
+        },
+        "Gtk-CRITICAL **: planted in two");
+    for (const char* line : {"Opening a file\n", "(vantrel:1): GLib-GIO-DEBUG: a bus\n", "Gtk: no complaint\n"})
+    {
+        std::fputs(line, stderr);
+        Pump();
+    }
 }
 
 // A failed check of wxWidgets' (our misuse of it) fails the running test.

@@ -12,7 +12,6 @@
 #include <wx/testing.h>
 
 #include "MessageAnswer.h"
-#include "MessageAnswer.h"
 #include <wx/uiaction.h>
 
 #include "GuiKit.h"
@@ -86,6 +85,23 @@ CTestDoc* OpenTest(const std::string& path)
     AddTestTemplate();
     return dynamic_cast<CTestDoc*>(Open(path));
 }
+
+// Answers the next message box with No and keeps its style.
+class StyleAnswer : public wxExpectModalBase<wxMessageDialog, StyleAnswer>
+{
+public:
+    explicit StyleAnswer(long* style) : m_style(style) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        *m_style = dialog->GetMessageDialogStyle();
+        return wxID_NO;
+    }
+
+private:
+    long* m_style;
+};
 
 // Another program saves the file as this one does: a new file renamed over it.
 void SaveAsAnotherProgram(VelmoTest::TempFolder& folder, const std::string& name, const std::string& bytes)
@@ -213,6 +229,10 @@ TEST(Save, OverAnotherProgramsSaveAsksFirst)
     EXPECT_EQ(folder.Read("a.tst"), "the other program's save");
     EXPECT_TRUE(document->IsModified());
     EXPECT_EQ(document->File->Bytes, "this program's edit");
+    // No is the default button: Return keeps the other program's save.
+    long style = 0;
+    wxTEST_DIALOG(Command(ID_FILE_SAVE), StyleAnswer(&style));
+    EXPECT_EQ(style & (wxYES_NO | wxNO_DEFAULT), wxYES_NO | wxNO_DEFAULT);
 
     asked.clear();
     wxTEST_DIALOG(Command(ID_FILE_SAVE), MessageAnswer(wxID_YES, &asked));

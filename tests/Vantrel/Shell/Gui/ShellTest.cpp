@@ -530,7 +530,9 @@ void ProgramShowingADump(const VelmoTest::TempFolder& folder, const std::string&
         [&] {
             ended = waitpid(child, &status, WNOHANG) == child;
             shot = ScreenShot("");
-            return ended || DarkPixels(shot, dump) >= 1000;
+            // Changed from the screen before it (where ours, with the window manager's frame,
+            // may have dark pixels of its own).
+            return ended || (DarkPixels(shot, dump) >= 1000 && DifferentPixels(shot, empty, dump) > 1000);
         },
         20000);
     SaveShot(shot, shotName);

@@ -17,7 +17,8 @@ After each command, Alt+F must open the File menu and Escape close it: the progr
 thread, so a program that hangs in its drawing answers no key. Every wait polls its condition
 and has a cap, and the whole session a deadline: a cap reached fails the test, naming the step.
 The test passes when every step was seen, the program ended with exit status 0 and its output
-holds no sanitizer report (an error, a leak report, a runtime error).
+holds no sanitizer report (an error, a leak report, a runtime error) and no complaint of the
+toolkit's (a GTK critical or warning, pixman's refusal).
 
 Usage: program_session.py --program PATH [--deadline SECONDS] [--shot PNG]
        program_session.py --program PATH --open-times POLYGONS [--runs N]
@@ -50,6 +51,8 @@ START_CAP, STEP_CAP, QUIT_CAP = 120.0, 60.0, 60.0
 RETRY = 2.0
 # What a sanitizer writes when it finds a fault or a leak.
 REPORTS = ("ERROR: AddressSanitizer", "LeakSanitizer", "runtime error")
+# The toolkit's complaints of a layout or a drawing it refused: ours, as for the GUI suites.
+COMPLAINTS = ("Gtk-CRITICAL **", "Gtk-WARNING **", "*** BUG ***")
 
 
 class Failure(Exception):
@@ -288,6 +291,9 @@ def main(argv):
         failure = "the program ended with status %d" % status
     if failure is None and reports:
         failure = "the program's output holds a sanitizer report (%s)" % ", ".join(reports)
+    complaints = [line for line in output.splitlines() if any(c in line for c in COMPLAINTS)]
+    if failure is None and complaints:
+        failure = "the program's output holds the toolkit's complaints:\n" + "\n".join(complaints)
     if failure is not None:
         print("FAILED: " + failure)
         print("the program's output:\n" + output)

@@ -6,7 +6,10 @@
 #include <iterator>
 #include <stdexcept>
 #include <vector>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "Support/TempFolder.h"
 #include "Papy/Model/TdoFile.h"
@@ -17,7 +20,23 @@
 namespace
 {
 const std::string Original = std::string(200, 'o');
+int fullDevice = -1; // while open, the device every write goes to
+} // namespace
 
+// Puts itself in front of the system's pwrite (by its own name: this program's large-file
+// switch renames the declaration): while fullDevice is open, every write goes to the system's
+// always-full device, which refuses it as a full disk does.
+extern "C" ssize_t FullPwrite(int fd, const void* data, std::size_t count, off_t offset) __asm__("pwrite");
+extern "C" ssize_t FullPwrite(int fd, const void* data, std::size_t count, off_t offset)
+{
+    static auto next = reinterpret_cast<ssize_t (*)(int, const void*, std::size_t, off_t)>(dlsym(RTLD_NEXT, "pwrite"));
+    if (fullDevice >= 0)
+        return next(fullDevice, data, count, 0);
+    return next(fd, data, count, offset);
+}
+
+namespace
+{
 // What the targets were told once their files were in place: the path, then what the file held.
 std::vector<std::string> told;
 
@@ -122,31 +141,53 @@ TEST(CommonSave, ThrowingWriterLeavesOriginal)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
-TEST(CommonSave, FailingCommitLeavesOriginal)
+// A write the system refuses while the new file is written (files may not grow beyond 16 bytes;
+// the disk is full) is said as every refused save is, and leaves the original as it was.
+TEST(CommonSave, RefusedWritesSayCouldNotSave)
 {
     VelmoTest::TempFolder folder;
     const std::string path = folder.Write("obj.3do", Original);
-    // Files may not grow beyond 16 bytes: the buffered bytes fail to reach the disk at Commit.
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string text;
-    told.clear();
-    try
+    const struct
     {
-        CCommonSave::Save(path, Writing(std::string(100, 'n')));
-    }
-    catch (const Velmo::Util::XFileWrite& error)
+        const char* name;
+        bool sizeLimit;
+        std::size_t bytes;
+        std::string reason;
+    } cases[] = {
+        {"file size limit at the commit", true, 100, "File too large"},
+        {"full disk at the commit", false, 100, "No space left on device"},
+        {"full disk while written", false, 300000, "No space left on device"},
+    };
+    for (const auto& c : cases)
     {
-        text = error.GetText();
+        SCOPED_TRACE(c.name);
+        rlimit previous{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 16;
+        if (c.sizeLimit)
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        else
+            fullDevice = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        std::string text;
+        told.clear();
+        try
+        {
+            CCommonSave::Save(path, Writing(std::string(c.bytes, 'n')));
+        }
+        catch (const Velmo::Util::Exception& error)
+        {
+            text = error.GetText();
+        }
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, oldHandler);
+        if (fullDevice >= 0)
+            close(fullDevice);
+        fullDevice = -1;
+        EXPECT_EQ(text, "Couldn't save " + path + "\n" + c.reason + "\n");
+        EXPECT_TRUE(told.empty());
+        EXPECT_EQ(folder.Read("obj.3do"), Original);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     }
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(text.rfind("Couldn't write to ", 0), 0u) << text;
-    EXPECT_TRUE(told.empty());
-    EXPECT_EQ(folder.Read("obj.3do"), Original);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <wx/config.h>
+#include <wx/filehistory.h>
 #include <wx/log.h>
 
 #include "Support/TempFolder.h"
@@ -52,20 +53,40 @@ std::unique_ptr<wxConfigBase> Open(const std::string& path, std::string& notice)
 }
 } // namespace
 
+// A sound file serves, quietly, with its recent files; so does one the toolkit reads with a
+// warning only (a key written twice: its last value).
 TEST(SettingsFile, ASoundFileServes)
 {
-    VelmoTest::TempFolder folder;
-    const std::string path = folder.Path(".Vantrel");
-    std::ofstream(path) << "[Settings]\nCurrentDirectory=/games/gpl\n";
-    Logged logged;
-    std::string notice = "left over";
-    auto settings = Open(path, notice);
-    ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(notice, "");
-    EXPECT_EQ(settings->Read("Settings/CurrentDirectory", wxString()), "/games/gpl");
-    settings.reset();
-    EXPECT_TRUE(logged.Texts.empty());
-    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    const std::string recent = "file1=/games/n4/n4.dat\nfile2=/games/gpl/monza.dat\n";
+    const struct
+    {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"sound", recent + "[Settings]\nCurrentDirectory=/games/gpl\n"},
+        {"a key written twice", recent + "[Settings]\nCurrentDirectory=/games/n2\nCurrentDirectory=/games/gpl\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VelmoTest::TempFolder folder;
+        const std::string path = folder.Path(".Vantrel");
+        std::ofstream(path) << c.text;
+        Logged logged;
+        std::string notice = "left over";
+        auto settings = Open(path, notice);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(notice, "");
+        EXPECT_EQ(settings->Read("Settings/CurrentDirectory", wxString()), "/games/gpl");
+        wxFileHistory history;
+        history.Load(*settings);
+        ASSERT_EQ(history.GetCount(), 2u);
+        EXPECT_EQ(history.GetHistoryFile(0), "/games/n4/n4.dat");
+        EXPECT_EQ(history.GetHistoryFile(1), "/games/gpl/monza.dat");
+        settings.reset();
+        EXPECT_TRUE(logged.Texts.empty()) << logged.Texts.front();
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    }
 }
 
 TEST(SettingsFile, AFileThatCannotServeIsSetAsideWithOneNotice)

@@ -530,7 +530,8 @@ TEST_F(DatView, RecentFilesButNoFileNew)
 
 // The DAT replaced on disk (renamed over) while its window is open, the entry's window closed:
 // F5 lists the new DAT, and the entry double-clicked again shows the new bytes; replaced again by
-// a DAT without the entry, a double click on its row lists the DAT anew and says the entry is gone.
+// a DAT without the entry, a double click on its row lists the DAT anew and says the entry is gone;
+// deleted, F5 says so.
 TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
 {
     const std::string swap = FileViewsGui::Samples("dat") + "/swap/";
@@ -580,4 +581,11 @@ TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
     ASSERT_EQ(view->GetList()->GetItemCount(), 1);
     EXPECT_EQ(view->GetList()->GetItemText(0, 0).utf8_string(), "pits");
     EXPECT_EQ(DocumentCount(), 1);
+
+    // Deleted: F5 says the system's reason, and lists nothing.
+    fs::remove(dat);
+    view->GetList()->ProcessWindowEvent(f5);
+    Pump();
+    EXPECT_EQ(messages.Texts.back(), "Couldn't open " + dat + "\nFile not found\n");
+    EXPECT_EQ(view->GetList()->GetItemCount(), 0);
 }

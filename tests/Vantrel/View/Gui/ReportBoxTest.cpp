@@ -89,10 +89,15 @@ Shown ShowAndCheck(const std::string& text, const std::string& name, DialogTest:
             Pump();
             mouse.MouseClick();
             EXPECT_TRUE(PumpUntil([&] { return box->GetText()->IsShownOnScreen(); })) << name;
+            // The box grows once the window manager has given it its new size.
+            wxWindow* ok = box->FindWindow(wxID_OK);
+            EXPECT_TRUE(PumpUntil([&] {
+                return ok != nullptr && box->GetScreenRect().Contains(ok->GetScreenRect()) &&
+                       box->GetText()->GetSize().GetHeight() > 40;
+            })) << name << ": the details are " << box->GetText()->GetSize().GetHeight() << " high";
             SyncDisplay();
             Pump();
             ExpectOnScreen(*box, name + ", Details open");
-            EXPECT_GT(box->GetText()->GetSize().GetHeight(), 40) << name;
             Shot(box, name + "_details");
         }
         DialogTest::Click(dialog, wxID_OK);

@@ -201,15 +201,23 @@ TEST(TrkSelection, AKeptFrameAnswersAnExposeAtOnce)
             {
                 cover->Hide();
                 cover->Destroy();
-                // The display server's exposes taken in and handled, as the toolkit's loop would.
-                SyncDisplay();
-                Pump();
+                // The display server's exposes taken in and handled, as the toolkit's loop would,
+                // once the window manager has taken the cover's frame away, and the paint they ask
+                // for made.
+                EXPECT_TRUE(PumpUntil([&] {
+                    SyncDisplay();
+                    Pump();
+                    canvas->Update();
+                    return view->GetKeptFrameCount() > kept;
+                })) << "the paint answered by the kept frame";
             }
             else
+            {
                 canvas->Refresh(false);
-            // Paints what is still invalid now: no timer has run.
-            canvas->Update();
-            EXPECT_GT(view->GetKeptFrameCount(), kept) << "the paint answered by the kept frame";
+                // Paints what is still invalid now: no timer has run.
+                canvas->Update();
+                EXPECT_GT(view->GetKeptFrameCount(), kept) << "the paint answered by the kept frame";
+            }
             EXPECT_EQ(view->GetPlanFrameCount(), frames) << "the plan is not drawn again";
             EXPECT_EQ(DifferentPixels(Shot(canvas, shot + (covered ? "-uncovered" : "-refreshed")), plan), 0);
         }

@@ -1,4 +1,4 @@
-#include "Vantrel/Visitors/ValueParse.h"
+#include "Vantrel/Text/ValueParse.h"
 
 #include <charconv>
 #include <cmath>
@@ -70,7 +70,7 @@ std::string ValueParse::NumberRangeText(float minimum, float maximum)
     return RangeText("Please enter a number between %1 and %2.", FormatFloat(minimum), FormatFloat(maximum));
 }
 
-std::string ValueParse::IntegerRangeText(int minimum, int maximum)
+std::string ValueParse::IntegerRangeText(std::int64_t minimum, std::int64_t maximum)
 {
     return RangeText("Please enter an integer between %1 and %2.", FormatInt(minimum), FormatInt(maximum));
 }
@@ -85,7 +85,7 @@ std::string ValueParse::FormatDouble(double value)
     return Chars(value, std::chars_format::general, 15);
 }
 
-std::string ValueParse::FormatInt(int value)
+std::string ValueParse::FormatInt(std::int64_t value)
 {
     return Chars(value);
 }
@@ -111,23 +111,50 @@ std::string ValueParse::ParseFloat(std::string_view text, float& value, float mi
     return std::string();
 }
 
-std::string ValueParse::ParseInt(std::string_view text, int& value, int minimum, int maximum)
+std::string ValueParse::ParseStored(std::string_view text, double& value, StoredNumber stored)
+{
+    VELMO_ASSERT(!StoredNumbers::IsInteger(stored));
+    double read;
+    if (!ReadDouble(text, read))
+        return NumberText;
+    // Every finite double is a double's: only a single's range can be passed.
+    if (!StoredNumbers::Holds(stored, read))
+    {
+        const float largest = float(StoredNumbers::Largest(stored));
+        return NumberRangeText(-largest, largest);
+    }
+    value = read;
+    return std::string();
+}
+
+std::string ValueParse::ParseInt(std::string_view text, std::int64_t& value, std::int64_t minimum,
+                                 std::int64_t maximum)
 {
     text = SkipPlus(Trim(text));
-    long long read = 0;
+    std::int64_t read = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), read);
     if (text.empty() || result.ptr != text.data() + text.size())
         return IntegerText;
     // All digits, but beyond every integer type: outside any range.
     if (result.ec == std::errc::result_out_of_range)
-        read = text[0] == '-' ? LLONG_MIN : LLONG_MAX;
+        read = text[0] == '-' ? INT64_MIN : INT64_MAX;
     else if (result.ec != std::errc())
         return IntegerText;
     if (read < minimum || read > maximum)
-        return minimum == INT_MIN && maximum == INT_MAX ? std::string(IntegerText)
-                                                        : IntegerRangeText(minimum, maximum);
-    value = int(read);
+        return IntegerRangeText(minimum, maximum);
+    value = read;
     return std::string();
+}
+
+std::string ValueParse::ParseStored(std::string_view text, std::int64_t& value, StoredNumber stored)
+{
+    return ParseInt(text, value, StoredNumbers::Minimum(stored), StoredNumbers::Maximum(stored));
+}
+
+std::string ValueParse::CheckStored(std::int64_t value, StoredNumber stored)
+{
+    const std::int64_t minimum = StoredNumbers::Minimum(stored), maximum = StoredNumbers::Maximum(stored);
+    return value < minimum || value > maximum ? IntegerRangeText(minimum, maximum) : std::string();
 }
 
 std::string ValueParse::CutToLength(std::string text, int maxLength)

@@ -1,0 +1,122 @@
+#pragma once
+// The base of every tree pane (the 3D object's node tree, the track and replay trees, the
+// layout's controls): a tree control under a notice bar (CNoticePane), whose items each hold an
+// integer code (a node id, a hint code, a control index). The base keeps the rules every tree
+// shares, so that no pane can break them:
+//
+// - Children are made only by the base's filling, when an item is opened (the subclass's Fill):
+//   however the item is opened (a click on its expander, a double click, Right, +, the keypad,
+//   the pane's own calls).
+// - One opening adds at most MaxInsertedItems items; all the openings of one action that opens
+//   many items (*, the control's ExpandAllChildren and ExpandAll, which freeze the control while
+//   they run: see CTreeViewCtrl) share that bound. An item whose children the bound left out
+//   keeps its expander and fills when it is opened again; the notice bar says that the opening
+//   stopped (CutText).
+// - * (the keypad's, or the character) never reaches the control, whose own expand-all has no
+//   bound: the base opens the selected item and the items below it (ExpandAll) within the bound.
+// - Find goes down a path of codes from an item, giving each item on the way the children it
+//   lacks (its children only), opens them and selects the item found (Reveal); a look-up goes
+//   down the same way without opening or selecting (Descend).
+//
+// The base is the tree as the walks over it see it (ThreeDObjectTree): the 3D object's filling
+// visitor and the expand-all walk (ThreeDObjectTreeExpandAll) work on it.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/treectrl.h>
+
+#include "Vantrel/Frame/VantrelView.h"
+#include "Vantrel/Visitors/ThreeDObjectTree.h"
+
+class CNoticePane;
+class CTreeViewCtrl;
+
+class CTreeView : public CVantrelView, public ThreeDObjectTree
+{
+public:
+    // The items one opening (or one action opening many items) adds at most.
+    static constexpr std::size_t MaxInsertedItems = ThreeDObjectTree::MaxInsertedItems;
+    // The notice of an opening that stopped at the bound.
+    static const char* const CutText;
+
+    wxWindow* CreatePane(wxWindow* parent) override;
+
+    wxTreeCtrl* GetTree() const;
+    // The code of an item; none for no item or an item without one.
+    std::optional<int> CodeOf(const wxTreeItemId& item) const;
+    // What * does: opens the item and the items below it; false when it stopped at the bound.
+    bool ExpandAll(const wxTreeItemId& item);
+    // What the notice bar shows (empty when it is hidden).
+    wxString GetNotice() const;
+
+    // The tree as the walks see it; an item's id is its code (-1 for an item without one).
+    TreeItem GetRootItem() const override;
+    TreeItem InsertItem(TreeItem parent, const std::string& text, int id) override;
+    TreeItem InsertItemBefore(TreeItem parent, TreeItem before, const std::string& text, int id) override;
+    void DeleteItem(TreeItem item) override;
+    int GetItemId(TreeItem item) const override;
+    TreeItem GetParentItem(TreeItem item) const override;
+    TreeItem GetFirstChildItem(TreeItem item) const override;
+    TreeItem GetNextSiblingItem(TreeItem item) const override;
+    bool ItemHasChildren(TreeItem item) const override;
+    bool ItemOpens(TreeItem item) const override;
+    void SetItemOpens(TreeItem item, bool opens) override;
+
+protected:
+    // The control's style.
+    virtual long GetTreeStyle() const = 0;
+    // Makes what opening the item shows (its children, or more levels below it), inserting at
+    // most allowance items; returns the number inserted. What the model throws is the
+    // subclass's to show.
+    virtual std::size_t Fill(const wxTreeItemId& item, std::size_t allowance) = 0;
+    // Gives an item that has none its children, and only those, for a Find going down through
+    // it; the default is Fill.
+    virtual void FillChildren(const wxTreeItemId& item);
+
+    // A new item with a code and a UTF-8 text, last among the parent's children (the top item
+    // for an invalid parent); opens shows its expander before it has children.
+    wxTreeItemId AppendItem(const wxTreeItemId& parent, const std::string& text, int code, bool opens = false);
+    // Sets the code of an item.
+    void SetCode(const wxTreeItemId& item, int code);
+    // The child of an item that has a code; invalid when none has.
+    wxTreeItemId FindChild(const wxTreeItemId& parent, int code) const;
+    // Goes down from an item along the codes of the items below it, giving each item on the way
+    // that lacks the next one its children (FillChildren), and opening it when asked; the item of
+    // the last code, invalid when an item on the way has no child of the code.
+    wxTreeItemId Descend(const wxTreeItemId& from, const std::vector<int>& codes, bool open);
+    // Descends, opening the items on the way, and selects the item found and scrolls it into
+    // view; invalid (and the selection kept) when there is none.
+    wxTreeItemId Reveal(const wxTreeItemId& from, const std::vector<int>& codes);
+
+    // The line the notice bar shows while the pane leaves out part of its document (empty for
+    // none); the cut of an opening is said below it.
+    void SetStandingNotice(const std::string& text);
+    // An opening stopped at the bound: the notice bar says so, and the other openings of the
+    // action make nothing more.
+    void NoteCut();
+    // Before each walk: items may have gone since the last.
+    void ForgetSiblings();
+
+private:
+    void OnExpanding(wxTreeEvent& event);
+    void OnTreeKey(wxKeyEvent& event);
+    void ShowNotices();
+    // Opens an item without filling it (its children are there).
+    void OpenFilled(const wxTreeItemId& item);
+
+    CNoticePane* m_pane = nullptr;
+    CTreeViewCtrl* m_tree = nullptr;
+    // Opening an item fills it (Find opens items it has filled itself).
+    bool m_fillOnExpand = true;
+    std::string m_standing;
+    bool m_cut = false;
+    // The last next sibling given, its parent and its position there (see GetNextSiblingItem);
+    // forgotten before each walk.
+    mutable wxTreeItemId m_lastSibling;
+    mutable wxTreeItemId m_lastParent;
+    mutable wxTreeItemIdValue m_lastCookie = nullptr;
+
+    wxDECLARE_ABSTRACT_CLASS(CTreeView);
+};
