@@ -35,6 +35,8 @@ target_compile_definitions(VantrelGuiKit PUBLIC
   VELMO_PROGRAM="$<TARGET_FILE:vantrel>")
 
 find_program(VELMO_XVFB_RUN xvfb-run)
+# The key sweep's second run, on a screen scaled by 2 (as the HiDPI suite's, below).
+set(velmo_gui_environment_SweepScaledTest "GDK_SCALE=2;VELMO_GUI_SCREEN=2560x2048x24")
 # Suite files that need an environment of their own, by file stem: the HiDPI suite runs on a
 # screen the toolkit scales by 2, twice as large so that the main window fits it.
 set(velmo_gui_environment_HiDpiTest "GDK_SCALE=2;VELMO_GUI_SCREEN=2560x2048x24")
@@ -92,6 +94,14 @@ foreach(dir ${velmo_gui_dirs})
     endif()
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
   endforeach()
+endforeach()
+
+# The key sweep's bounds are times: it runs with the machine to itself, and is given the time of
+# the sanitizer build's run.
+foreach(test VantrelGui.Shell.SweepTest VantrelGui.Shell.SweepScaledTest)
+  if(TEST ${test})
+    set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE TIMEOUT 900)
+  endif()
 endforeach()
 
 # The program itself, of this build (the sanitizer build's with its own options), through a
