@@ -108,7 +108,8 @@ void Exercise(VelmoFuzz::Judge& judge, const std::uint8_t* data, std::size_t siz
     if (walked)
         judge.Must("the walk of the saved file", [&] {
             const std::string after = VelmoTest::Dump(*again);
-            judge.Check(after == before, "the saved file holds another tree", "before:\n" + before + "after:\n" + after);
+            judge.Check(after == before, "the saved file holds another tree",
+                        "before:\n" + before + "after:\n" + after);
         });
 }
 } // namespace

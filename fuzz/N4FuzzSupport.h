@@ -249,7 +249,9 @@ inline void AskKind(Judge& judge, ThreeDObject& node, Sink& sink)
             judge.Ask([&] {
                 sink(n->GetHorizontalTexelSize(i), n->GetHorizontalTexelSkew1(i), n->GetHorizontalTexelSkew2(i));
             });
-            judge.Ask([&] { sink(n->IsVerticalTexelFixed(i), n->GetVerticalTexelSize(i), n->GetVerticalTexelSkew(i)); });
+            judge.Ask([&] {
+                sink(n->IsVerticalTexelFixed(i), n->GetVerticalTexelSize(i), n->GetVerticalTexelSkew(i));
+            });
         }
     }
     if (auto* n = dynamic_cast<ThreeDObjectGeometry*>(&node))

@@ -1125,8 +1125,11 @@ public:
     {
         if (!Uncharged(m_total))
             return;
-        std::fprintf(stderr, "uncharged work: the walks of the input ran %.3f s together, %.0f times what their charges predict (%s)\n",
-                     m_total.Seconds, m_total.Seconds / std::max(Predicted(m_total), 1e-9), Figures(m_total.Taken).c_str());
+        std::fprintf(stderr,
+                     "uncharged work: the walks of the input ran %.3f s together, %.0f times what their charges "
+                     "predict (%s)\n",
+                     m_total.Seconds, m_total.Seconds / std::max(Predicted(m_total), 1e-9),
+                     Figures(m_total.Taken).c_str());
         std::abort();
     }
 
