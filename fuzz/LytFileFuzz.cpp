@@ -1,8 +1,8 @@
 // libFuzzer harness of the GPL layout reader. A file that loads is asked every field of every
 // control and must save as it was read; then a control is copied, pasted and deleted as the
-// layout views do, and the result must load back with the count it had. The load and the
-// questions are judged by the load's rule; the save, the edits and the reload must work
-// (Judge.h).
+// layout views do, and the result must load back with the count it had and save as it was
+// saved. The load and the questions are judged by the load's rule; the save, the edits and the
+// reload must work (Judge.h).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -60,8 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file->CopyControl(count - 1);
         file->PasteControl(count);
         file->DeleteControl(0);
-        Util::MemoryStream edited(Save(*file), "saved.lyt");
-        judge.Check(Papy::GPLLytFile(edited).GetControlCount() == count, "copy, paste and delete changed the count");
+        const std::vector<U8> edited = Save(*file);
+        Util::MemoryStream reread(edited, "saved.lyt");
+        const Papy::GPLLytFile again(reread);
+        judge.Check(again.GetControlCount() == count, "copy, paste and delete changed the count");
+        judge.Check(Save(again) == edited, "the edited layout loads back as another");
     });
     return 0;
 }
