@@ -13,16 +13,22 @@
 
 #include "Util/BinaryFile.h"
 #include "Util/Exception.h"
+#include "Judge.h"
 
 using namespace Velmo;
 using namespace Velmo::Util;
 
 namespace
 {
+VelmoFuzz::Judge& TheJudge()
+{
+    static VelmoFuzz::Judge judge("BinaryFileFuzz");
+    return judge;
+}
+
 void Fail(const char* what, size_t step)
 {
-    std::fprintf(stderr, "%s (operation %zu)\n", what, step);
-    std::abort();
+    TheJudge().Finding(what, "operation " + std::to_string(step));
 }
 
 struct TemporaryFile
@@ -66,7 +72,7 @@ std::vector<U8> OnDisk(const std::string& path)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+static int Run(const uint8_t* data, size_t size)
 {
     static TemporaryFile file;
     std::remove(file.path.c_str());
@@ -150,5 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     stream.reset();
     if (OnDisk(file.path) != model)
         Fail("the file on disk differs at the end", 64);
+    return 0;
+}
+
+// What escapes a run uncaught is a finding too.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    TheJudge().Must("the operations", [&] { Run(data, size); });
     return 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // What the bitmap fuzz harnesses share: a loaded file seen as its levels and its save, and
 // the round that every input goes through. A file that loads has every pixel of every level
-// read, is saved, loaded back and saved again: the two saves must be the same bytes. Our own
-// exceptions are the answers a bad file may give (an assertion only when it is one of the named
-// refusals of Refusal.h); anything else is a finding.
+// read, is saved, loaded back and saved again: the two saves must be the same bytes. The load
+// and the reads of the pixels are judged by the load's rule; the saves and the reload must work
+// (Judge.h).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +15,7 @@
 #include "Util/CountedPointer.h"
 #include "Util/Exception.h"
 #include "Util/MemoryStream.h"
-#include "Refusal.h"
+#include "Judge.h"
 
 namespace BitmapFuzz
 {
@@ -31,31 +31,20 @@ struct Loaded
 // Loads the file bytes with the reader the harness's kind names.
 typedef std::function<Loaded(unsigned kind, std::vector<U8> bytes)> Loader;
 
-[[noreturn]] inline void Finding(const char* harness, const char* what)
-{
-    std::fprintf(stderr, "%s: %s\n", harness, what);
-    std::abort();
-}
-
 // Pixels whose bytes are broken (a stored size that is not the pixel size, a damaged
 // implode stream) fail their first read with an assertion; such a file is still saved.
-inline void ReadEveryPixel(const Loaded& loaded)
+inline void ReadEveryPixel(VelmoFuzz::Judge& judge, const Loaded& loaded)
 {
     for (const auto& level : loaded.levels)
     {
         // A level 0 pixels wide may claim any height: it has no pixel to read.
         if (level->GetWidth() == 0)
             continue;
-        try
-        {
+        judge.Ask([&] {
             for (U32 r = 0; r < level->GetHeight(); ++r)
                 for (U32 c = 0; c < level->GetWidth(); ++c)
                     level->GetPixel(r, c);
-        }
-        catch (const Velmo::Util::XAssertion& e)
-        {
-            VelmoFuzz::Refused(e);
-        }
+        });
     }
 }
 
@@ -68,36 +57,20 @@ inline int Run(const char* harness, const std::uint8_t* data, std::size_t size, 
     if (size == 0)
         return 0;
     unsigned kind = data[0] % kinds;
+    VelmoFuzz::Judge judge(harness);
     std::vector<U8> bytes(data + 1, data + size);
     Loaded loaded;
-    try
-    {
-        loaded = load(kind, bytes);
-    }
-    catch (const Velmo::Util::Exception& e)
-    {
-        VelmoFuzz::Refused(e);
+    if (!judge.Load([&] { loaded = load(kind, bytes); }))
         return 0;
-    }
-    ReadEveryPixel(loaded);
+    ReadEveryPixel(judge, loaded);
     Velmo::Util::MemoryStream first("first");
-    loaded.save(first);
-    if (sameBytes && sameBytes(kind) && first.GetBytes() != bytes)
-        Finding(harness, "an unedited file saves as other bytes");
-    Loaded again;
-    try
-    {
-        again = load(kind, first.GetBytes());
-    }
-    catch (const Velmo::Util::Exception& e)
-    {
-        std::fprintf(stderr, "%s\n", e.GetText().c_str());
-        Finding(harness, "a saved file does not load back");
-    }
+    if (!judge.Must("the save", [&] { loaded.save(first); }))
+        return 0;
+    if (sameBytes && sameBytes(kind))
+        judge.Check(first.GetBytes() == bytes, "an unedited file saves as other bytes");
     Velmo::Util::MemoryStream second("second");
-    again.save(second);
-    if (second.GetBytes() != first.GetBytes())
-        Finding(harness, "saving a saved file changes it");
+    if (judge.Must("the reload of the saved file and its save", [&] { load(kind, first.GetBytes()).save(second); }))
+        judge.Check(second.GetBytes() == first.GetBytes(), "saving a saved file changes it");
     return 0;
 }
 } // namespace BitmapFuzz

@@ -1,28 +1,24 @@
 // libFuzzer harness of the camera readers. The first byte chooses the reader (even: GPL, odd:
 // N2); the rest is the file. A GPL file that loads is asked every value, saved, loaded back
 // and saved again: the two saves must be equal, and an unedited file must save as it was read.
-// Our own exceptions are the answers a bad file may give; anything else is a finding.
+// The load and the questions are judged by the load's rule; the saves and the reload must work
+// (Judge.h).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "Papy/Race/GPLCamFile.h"
 #include "Papy/Race/N2CamFile.h"
 #include "Util/Exception.h"
 #include "Util/MemoryStream.h"
-#include "Refusal.h"
+#include "Judge.h"
 
 using namespace Velmo;
 
 namespace
 {
-[[noreturn]] void Finding(const char* what)
-{
-    std::fprintf(stderr, "CamFileFuzz: %s\n", what);
-    std::abort();
-}
-
 void AskAll(const Papy::CamFile& file)
 {
     for (int i = 0; i < file.GetCameraCount(); ++i)
@@ -54,28 +50,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
+    VelmoFuzz::Judge judge("CamFileFuzz");
     std::vector<U8> bytes(data + 1, data + size);
-    try
+    Util::MemoryStream stream(bytes, "fuzz.cam");
+    if (data[0] % 2 != 0)
     {
-        Util::MemoryStream stream(bytes, "fuzz.cam");
-        if (data[0] % 2 != 0)
-        {
-            Papy::N2CamFile file(stream);
-            AskAll(file);
-            return 0;
-        }
-        Papy::GPLCamFile file(stream);
-        AskAll(file);
-        const std::vector<U8> saved = Save(file);
-        if (saved != bytes)
-            Finding("an unedited file saves as other bytes");
-        Util::MemoryStream again(saved, "saved.cam");
-        if (Save(Papy::GPLCamFile(again)) != saved)
-            Finding("a saved file does not save back the same");
+        std::unique_ptr<Papy::N2CamFile> file;
+        if (judge.Load([&] { file = std::make_unique<Papy::N2CamFile>(stream); }))
+            judge.Ask([&] { AskAll(*file); });
+        return 0;
     }
-    catch (const Util::Exception& e)
-    {
-        VelmoFuzz::Refused(e);
-    }
+    std::unique_ptr<Papy::GPLCamFile> file;
+    if (!judge.Load([&] { file = std::make_unique<Papy::GPLCamFile>(stream); }) || !judge.Ask([&] { AskAll(*file); }))
+        return 0;
+    std::vector<U8> saved, again;
+    if (!judge.Must("the save", [&] { saved = Save(*file); }))
+        return 0;
+    judge.Check(saved == bytes, "an unedited file saves as other bytes");
+    judge.Must("the reload of the saved file", [&] {
+        Util::MemoryStream reread(saved, "saved.cam");
+        again = Save(Papy::GPLCamFile(reread));
+    });
+    judge.Check(again == saved, "a saved file does not save back the same");
     return 0;
 }

@@ -1,13 +1,14 @@
 // Loads untrusted DAT containers in both layouts: the input, as a stream in memory, is loaded as
 // an ICR2 and as an N4 archive (strict checks on when the first byte is odd), every entry is
-// listed and read to its end, by index and by name. Each step either works or throws one of
-// the library's errors; a damaged entry does not stop the others. (The archives read from
+// listed and read to its end, by index and by name. The load and the reads of the entries are
+// judged by the load's rule (Judge.h); a damaged entry does not stop the others. (The archives read from
 // files are the same readers over a file stream.)
 //
 // Seeded with the test archives: `cmake --build build-fuzz --target DatSamples DatFileFuzz &&
 // mkdir -p corpus-dat && cp build-fuzz/tests/datsamples/*.dat corpus-dat &&
 // build-fuzz/fuzz/DatFileFuzz -max_total_time=600 -rss_limit_mb=2048 -timeout=10 -max_len=4000 corpus-dat`.
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,17 +19,16 @@
 #include "Util/CountedPointer.h"
 #include "Util/CharBuffer.h"
 #include "Util/Exception.h"
-#include "Refusal.h"
+#include "Judge.h"
 
 using namespace Velmo;
 using namespace Velmo::Papy;
 
 namespace
 {
-void ReadEntry(Util::BinaryStream& stream)
+void ReadEntry(VelmoFuzz::Judge& judge, Util::BinaryStream& stream)
 {
-    if (stream.Tell() != 0)
-        std::abort();
+    judge.Check(stream.Tell() == 0, "an entry opens away from its start");
     std::vector<U8> buffer(4096);
     while (!stream.AtEnd())
     {
@@ -38,7 +38,7 @@ void ReadEntry(Util::BinaryStream& stream)
     }
 }
 
-void Walk(DatFile& dat)
+void Walk(VelmoFuzz::Judge& judge, DatFile& dat)
 {
     for (int i = 0; i < dat.GetEntryCount(); ++i)
     {
@@ -48,19 +48,13 @@ void Walk(DatFile& dat)
                            (extension.empty() ? "" : "." + extension);
         dat.GetEntrySize(i);
         dat.GetEntryCompressedSize(i);
-        try
-        {
+        judge.Ask([&] {
             Util::CountedPointer<Util::BinaryStream> entry = dat.OpenEntry(i);
-            if (entry->Size() != dat.GetEntrySize(i))
-                std::abort();
-            ReadEntry(*entry);
+            judge.Check(entry->Size() == dat.GetEntrySize(i), "an entry opens with another size than listed");
+            ReadEntry(judge, *entry);
             if (Util::CountedPointer<Util::BinaryStream> byName = dat.OpenEntry(name))
-                ReadEntry(*byName);
-        }
-        catch (const Util::Exception& e)
-        {
-            VelmoFuzz::Refused(e);
-        }
+                ReadEntry(judge, *byName);
+        });
     }
 }
 } // namespace
@@ -73,23 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const U8* data, std::size_t size)
     buffer->Attach(U32(size), data);
     const Util::CountedPointer<Util::BinaryStream> stream(buffer);
     Options::Instance()->Strict = size > 0 && (data[0] & 1) != 0;
-    try
-    {
-        ICR2DatFile dat(stream);
-        Walk(dat);
-    }
-    catch (const Util::Exception& e)
-    {
-        VelmoFuzz::Refused(e);
-    }
-    try
-    {
-        N4DatFile dat(stream);
-        Walk(dat);
-    }
-    catch (const Util::Exception& e)
-    {
-        VelmoFuzz::Refused(e);
-    }
+    VelmoFuzz::Judge judge("DatFileFuzz");
+    std::unique_ptr<ICR2DatFile> icr2;
+    if (judge.Load([&] { icr2 = std::make_unique<ICR2DatFile>(stream); }))
+        judge.Ask([&] { Walk(judge, *icr2); });
+    std::unique_ptr<N4DatFile> n4;
+    if (judge.Load([&] { n4 = std::make_unique<N4DatFile>(stream); }))
+        judge.Ask([&] { Walk(judge, *n4); });
     return 0;
 }

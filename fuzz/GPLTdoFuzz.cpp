@@ -1,9 +1,9 @@
 // libFuzzer harness of the GPL .3do reader. Each input is loaded from memory, plain and with the
 // strict checks on. A file that loads is used as an editor would: the whole tree is walked and
 // every node's values are asked, every node is written, the file is saved and the saved file
-// must load back holding the same tree. Our own exceptions are the answers a bad file may give;
-// anything else (a crash, a sanitizer report, another exception, a saved file that does not
-// load back or loads as another tree) is a finding.
+// must load back holding the same tree. The load, the walks and the questions are judged by the
+// load's rule; the save may refuse a file it cannot write before it writes anything (then the
+// tree is as it was); the reload and the saves after it must work (Judge.h).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,23 +16,17 @@
 #include "Papy/Model/Options.h"
 #include "Util/CharBuffer.h"
 #include "Util/Exception.h"
-#include "Refusal.h"
+#include "Judge.h"
 
 using namespace Velmo;
 
 namespace
 {
-[[noreturn]] void Finding(const char* what, const std::string& detail = "")
+// Asks the node everything its generic value lists hold; a dangling reference behind a value
+// fails the look-up's assertion.
+void AskNode(VelmoFuzz::Judge& judge, Papy::ThreeDObject& node)
 {
-    std::fprintf(stderr, "GPLTdoFuzz: %s\n%s\n", what, detail.c_str());
-    std::abort();
-}
-
-// Asks the node everything its generic value lists hold.
-void AskNode(Papy::ThreeDObject& node)
-{
-    try
-    {
+    judge.Ask([&] {
         node.GetId();
         // The root and the handles have no place in the file: nobody asks them theirs.
         if (!dynamic_cast<Papy::ThreeDObjectRoot*>(&node) && !dynamic_cast<Papy::ThreeDObjectHandle*>(&node))
@@ -46,134 +40,77 @@ void AskNode(Papy::ThreeDObject& node)
             node.GetString(i);
         for (int i = 0; i < node.GetBooleanCount(); ++i)
             node.GetBoolean(i);
-    }
-    catch (const Util::Exception& e)
-    {
-        VelmoFuzz::Refused(e);
-        // A dangling reference behind a value: the assertion of the look-up.
-    }
-    try
-    {
-        node.GetName();
-    }
-    catch (const Util::Exception& e)
-    {
-        VelmoFuzz::Refused(e);
-    }
+    });
+    judge.Ask([&] { node.GetName(); });
 }
 
 // Writes each node of a file the save accepted to a scratch block, as the save writes it: the
 // save's checks (references to the root or a handle, missing nodes) come first, so a node is
-// never written alone where the save would refuse the file.
-void WriteNodes(const Papy::GPLTdoFile& file, std::size_t size)
+// never written alone where the save would refuse the file. A node the save does not reach
+// may still name what has no record: its lone write is judged as a question.
+void WriteNodes(VelmoFuzz::Judge& judge, const Papy::GPLTdoFile& file, std::size_t size)
 {
     Util::MemoryStream scratch(VelmoTest::Bytes(size * 2 + 256), "scratch");
-    for (const auto& [id, node] : file.GetSubObjects())
-    {
-        try
-        {
+    for (const auto& entry : file.GetSubObjects())
+        judge.Ask([&] {
             scratch.Seek(0);
-            node->Write(scratch, 0);
-        }
-        catch (const Util::Exception& e)
-        {
-            VelmoFuzz::Refused(e);
-        }
-    }
+            entry.second->Write(scratch, 0);
+        });
 }
 
-void Exercise(const std::uint8_t* data, std::size_t size)
+void Exercise(VelmoFuzz::Judge& judge, const std::uint8_t* data, std::size_t size)
 {
     Util::CountedPointer<Papy::GPLTdoFile> file;
-    try
-    {
+    const bool loaded = judge.Load([&] {
         auto* buffer = new Util::CharBuffer("fuzz.3do");
         buffer->Attach(U32(size), data);
         file.Reset(new Papy::GPLTdoFile(Util::CountedPointer<Util::BinaryStream>(buffer)));
-    }
-    catch (const Util::Exception& e)
-    {
-        VelmoFuzz::Refused(e);
+    });
+    if (!loaded)
         return;
-    }
 
     // The walk: every kind's own values, each node once, from the root.
     std::string before;
-    bool walked = false;
-    try
-    {
-        before = VelmoTest::Dump(*file);
-        walked = true;
-    }
-    catch (const Util::Exception& e)
-    {
-        VelmoFuzz::Refused(e);
-    }
+    const bool walked = judge.Ask([&] { before = VelmoTest::Dump(*file); });
     for (const auto& handle : file->GetHandles())
-    {
-        try
-        {
+        judge.Ask([&] {
             VelmoTest::DumpVisitor dump;
             handle->Accept(dump);
-        }
-        catch (const Util::Exception& e)
-        {
-            VelmoFuzz::Refused(e);
-        }
-    }
-
+        });
     for (const auto& [id, node] : file->GetSubObjects())
-        AskNode(*node);
+        AskNode(judge, *node);
 
-    VelmoTest::Bytes saved;
-    try
+    auto* memory = new Util::MemoryStream("saved.3do");
+    Util::CountedPointer<Util::BinaryStream> stream(memory);
+    if (!judge.Save("the save", *memory, [&] { file->Save(stream); }))
     {
-        saved = VelmoTest::SaveToBytes(*file);
-    }
-    catch (const Util::Exception& e)
-    {
-        VelmoFuzz::Refused(e);
+        // The save's checks change nothing.
+        if (walked)
+            judge.Must("the walk after a refused save",
+                       [&] { judge.Check(VelmoTest::Dump(*file) == before, "a refused save changed the tree"); });
         return;
     }
-    WriteNodes(*file, size);
+    const VelmoTest::Bytes saved = memory->GetBytes();
+    WriteNodes(judge, *file, size);
+    // The saved file loads and saves again, and saving reaches its fixed point one generation
+    // later (the first save may still reorder the tables: they follow the order of the node
+    // ids, which the reload renumbers).
     Util::CountedPointer<Papy::GPLTdoFile> again;
-    try
-    {
-        again = VelmoTest::Load(saved, "saved.3do");
-    }
-    catch (const Util::Exception& e)
-    {
-        Finding("the saved file does not load back", e.GetText());
-    }
-    // The saved file saves again, and saving reaches its fixed point one generation later
-    // (the first save may still reorder the tables: they follow the order of the node ids,
-    // which the reload renumbers).
     VelmoTest::Bytes second, third;
-    try
-    {
+    const bool reloaded = judge.Must("the reload of the saved file, its save and their reload", [&] {
+        again = VelmoTest::Load(saved, "saved.3do");
         second = VelmoTest::SaveToBytes(*again);
         third = VelmoTest::SaveToBytes(*VelmoTest::Load(second, "second.3do"));
-    }
-    catch (const Util::Exception& e)
-    {
-        Finding("the saved file does not save and load again", e.GetText());
-    }
-    if (third != second)
-        Finding("saving is not at its fixed point after two generations");
+    });
+    if (!reloaded)
+        return;
+    judge.Check(third == second, "saving is not at its fixed point after two generations");
     if (walked)
-    {
-        std::string after;
-        try
-        {
-            after = VelmoTest::Dump(*again);
-        }
-        catch (const Util::Exception& e)
-        {
-            Finding("the saved file's tree cannot be walked", e.GetText());
-        }
-        if (after != before)
-            Finding("the saved file holds another tree", "before:\n" + before + "after:\n" + after);
-    }
+        judge.Must("the walk of the saved file", [&] {
+            const std::string after = VelmoTest::Dump(*again);
+            judge.Check(after == before, "the saved file holds another tree",
+                        "before:\n" + before + "after:\n" + after);
+        });
 }
 } // namespace
 
@@ -181,10 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size > 0x100000)
         return 0;
+    VelmoFuzz::Judge judge("GPLTdoFuzz");
     for (bool strict : {false, true})
     {
         VelmoTest::StrictGuard guard(strict);
-        Exercise(data, size);
+        Exercise(judge, data, size);
     }
     return 0;
 }

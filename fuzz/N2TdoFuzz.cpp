@@ -4,9 +4,9 @@
 // that loads is used as a viewer would: the tree is walked from the root and every polygon,
 // line and colour-map colour is asked, every node's generic values are asked. When the file
 // has one PRIM section, every record written back at its own offset must rebuild that section
-// byte for byte. Our own exceptions are the answers a bad file may give; anything else (a
-// crash, a sanitizer report, another exception, a record written back differently) is a
-// finding.
+// byte for byte. The load, the questions and the records' writes are judged by the load's rule
+// (a record may name what has no place in the file); a record written back differently is a
+// finding (Judge.h).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,17 +29,22 @@
 #include "Util/Exception.h"
 #include "Util/StreamIO.h"
 #include "Papy/N2/N2FactorySupport.h"
-#include "Refusal.h"
+#include "Judge.h"
 
 using namespace Velmo;
 using Util::CountedPointer;
 
 namespace
 {
-[[noreturn]] void Finding(const char* what, const std::string& detail = "")
+VelmoFuzz::Judge& TheJudge()
 {
-    std::fprintf(stderr, "N2TdoFuzz: %s\n%s\n", what, detail.c_str());
-    std::abort();
+    static VelmoFuzz::Judge judge("N2TdoFuzz");
+    return judge;
+}
+
+void Finding(const char* what)
+{
+    TheJudge().Finding(what);
 }
 
 class Textures : public Papy::MakeMip
@@ -112,7 +117,7 @@ private:
         }
         catch (const Util::Exception& e)
         {
-            VelmoFuzz::Refused(e);
+            TheJudge().Refused(e);
         }
     }
 };
@@ -153,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     catch (const Util::Exception& e)
     {
-        VelmoFuzz::Refused(e);
+        TheJudge().Refused(e);
         return 0;
     }
 
@@ -164,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     catch (const Util::Exception& e)
     {
-        VelmoFuzz::Refused(e);
+        TheJudge().Refused(e);
     }
 
     std::vector<std::uint8_t> prim;
@@ -190,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         catch (const Util::Exception& e)
         {
-            VelmoFuzz::Refused(e);
+            TheJudge().Refused(e);
             // A reference to a node without a place in the file: this record cannot be written.
             whole = false;
         }

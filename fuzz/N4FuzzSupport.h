@@ -1,20 +1,23 @@
 #pragma once
 // What the N4 harnesses do with an input: load it as an archive from memory; when that
 // succeeds, walk the whole tree asking every node the values of its kind and its generic value
-// lists, save it to memory, load that again and save it once more: the two saves must agree.
+// lists (its boxes too), save it to memory, load that again and walk it the same way: the
+// reloaded tree must hold the same values in the same places, ids and file offsets apart (the
+// save may number and place the records anew), and must save the same bytes again.
 //
-// A Util exception while loading is the reader refusing a bad file. A Util exception from one
-// question to a node (a look-up of a value the node holds) ends only that question. An assertion
-// that refuses no file (Refusal.h), any other exception, a sanitizer report or a disagreement of
-// the saves is a fault: the harness aborts, which libFuzzer reports with the input. The
-// questions are the callers' own: indices within the counts the node gives, and no file offset
-// of the root, which has none.
+// The load and each question to a node are judged by the load's rule (a refused question ends
+// only itself); the save, the reload and the save of the reloaded file must work, and any
+// difference of values or saves is a finding (Judge.h). The questions are the callers' own:
+// indices within the counts the node gives, and no file offset of the root, which has none.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
+#include <cmath>
+#include <cstring>
+#include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "Papy/Model/ThreeDObjectAnimatedTransform.h"
@@ -52,7 +55,7 @@
 #include "Util/MemoryStream.h"
 #include "Util/CharBuffer.h"
 #include "Util/Exception.h"
-#include "Refusal.h"
+#include "Judge.h"
 
 namespace VelmoFuzz
 {
@@ -62,349 +65,468 @@ using namespace Velmo::Papy;
 // Lists longer than this are asked only at their first items: the harness stays fast.
 constexpr int MaxItems = 256;
 
-[[noreturn]] inline void Fault(const char* what)
-{
-    std::fprintf(stderr, "fault: %s\n", what);
-    std::abort();
-}
-
-// Runs one question; a Util exception ends it, anything else is a fault.
-template <class F>
-void Ask(F&& question)
-{
-    try
-    {
-        question();
-    }
-    catch (const Util::Exception& e)
-    {
-        Refused(e);
-    }
-    catch (const std::exception& e)
-    {
-        std::fprintf(stderr, "fault: %s\n", e.what());
-        std::abort();
-    }
-}
-
 inline int Items(int count)
 {
     return std::min(count, MaxItems);
 }
 
-// The values are summed into a sink so that no question is optimised away.
-struct Sink
+// One value asked of a node: a number, or a text.
+struct Value
 {
-    double total = 0;
-    void operator()(double v) { total += v; }
+    double number = 0;
+    std::string text;
+    bool isText = false;
 };
 
-inline void AskGeneric(ThreeDObject& node, Sink& sink)
+// Takes every value asked. The values are summed so that no question is optimised away; when
+// recording, they are also kept in the order asked, each node's kind before its values: ids
+// and file offsets are summed only, and a node named by another is recorded as its kind (or
+// "null"), so that two trees record alike when they hold the same values in the same places.
+class Sink
 {
-    Ask([&] { sink(double(node.GetId()) + double(node.GetType().size())); });
+public:
+    explicit Sink(bool recording = false) : m_recording(recording) {}
+
+    template <class... T>
+    void operator()(T... values)
+    {
+        (Number(double(values)), ...);
+    }
+    void Text(const std::string& text)
+    {
+        total += double(text.size());
+        if (m_recording)
+            m_values.push_back(Value{0, text, true});
+    }
+    template <class Point>
+    void Xyz(const Point& p)
+    {
+        (*this)(p.GetX(), p.GetY(), p.GetZ());
+    }
+    void Uv(const TextureVertex& t) { (*this)(t.GetU(), t.GetV()); }
+    void Rgba(const Colour& c) { (*this)(c.GetRed(), c.GetGreen(), c.GetBlue(), c.GetAlpha()); }
+    template <class Pointer>
+    void Ref(const Pointer& node)
+    {
+        if (!node)
+            return Text("null");
+        Id(double(node->GetId()));
+        Text(node->GetType());
+    }
+    void Id(double id) { total += id; }
+
+    const std::vector<Value>& Values() const { return m_values; }
+
+    double total = 0;
+
+private:
+    void Number(double v)
+    {
+        total += v;
+        if (m_recording)
+            m_values.push_back(Value{v, {}, false});
+    }
+
+    bool m_recording;
+    std::vector<Value> m_values;
+};
+
+// The first place where two records differ, described; empty when they are alike. Numbers
+// are compared bit for bit, any NaN being the same as any other.
+inline std::string FirstDifference(const std::vector<Value>& a, const std::vector<Value>& b)
+{
+    const auto show = [](const std::vector<Value>& values, std::size_t i) {
+        if (i >= values.size())
+            return std::string("(the end)");
+        return values[i].isText ? '"' + values[i].text + '"' : std::to_string(values[i].number);
+    };
+    std::string node;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+    {
+        bool same = i < a.size() && i < b.size() && a[i].isText == b[i].isText;
+        if (same && a[i].isText)
+            same = a[i].text == b[i].text;
+        else if (same)
+            same = (std::isnan(a[i].number) && std::isnan(b[i].number)) ||
+                   std::memcmp(&a[i].number, &b[i].number, sizeof(double)) == 0;
+        if (!same)
+            return "value " + std::to_string(i) + " (after " + node + "): " + show(a, i) + " against " + show(b, i);
+        if (a[i].isText)
+            node = a[i].text;
+    }
+    return {};
+}
+
+inline void AskGeneric(Judge& judge, ThreeDObject& node, Sink& sink)
+{
+    judge.Ask([&] {
+        sink.Id(double(node.GetId()));
+        sink.Text(node.GetType());
+    });
     if (!dynamic_cast<ThreeDObjectRoot*>(&node))
-        Ask([&] { sink(double(node.GetFileOffset())); });
-    Ask([&] { sink(double(node.GetName().size())); });
-    Ask([&] { for (int i = 0, n = Items(node.GetIntegerCount()); i < n; ++i) sink(node.GetInteger(i)); });
-    Ask([&] { for (int i = 0, n = Items(node.GetFloatCount()); i < n; ++i) sink(node.GetFloat(i)); });
-    Ask([&] { for (int i = 0, n = Items(node.GetStringCount()); i < n; ++i) sink(double(node.GetString(i).size())); });
-    Ask([&] { for (int i = 0, n = Items(node.GetBooleanCount()); i < n; ++i) sink(node.GetBoolean(i)); });
+        judge.Ask([&] { sink.Id(double(node.GetFileOffset())); });
+    judge.Ask([&] { sink.Text(node.GetName()); });
+    judge.Ask([&] { for (int i = 0, n = Items(node.GetIntegerCount()); i < n; ++i) sink(node.GetInteger(i)); });
+    judge.Ask([&] { for (int i = 0, n = Items(node.GetFloatCount()); i < n; ++i) sink(node.GetFloat(i)); });
+    judge.Ask([&] { for (int i = 0, n = Items(node.GetStringCount()); i < n; ++i) sink.Text(node.GetString(i)); });
+    judge.Ask([&] { for (int i = 0, n = Items(node.GetBooleanCount()); i < n; ++i) sink(node.GetBoolean(i)); });
 }
 
 inline void AskBox(const BoundingBox& box, Sink& sink)
 {
-    (void)box;
-    sink(1);
+    sink(box.IsEmpty());
+    sink.Xyz(box.MinVertex);
+    sink.Xyz(box.MaxVertex);
 }
 
-inline void AskKind(ThreeDObject& node, Sink& sink)
+inline void AskKind(Judge& judge, ThreeDObject& node, Sink& sink)
 {
     if (auto* n = dynamic_cast<ThreeDObjectAnimatedTransform*>(&node))
     {
-        Ask([&] { sink(double(n->GetVariable().size())); });
-        Ask([&] { sink(n->GetXTranslation() + n->GetYTranslation() + n->GetZTranslation()); });
-        Ask([&] { sink(n->GetXRotation() + n->GetYRotation() + n->GetZRotation()); });
-        Ask([&] {
+        judge.Ask([&] { sink.Text(n->GetVariable()); });
+        judge.Ask([&] { sink(n->GetXTranslation(), n->GetYTranslation(), n->GetZTranslation()); });
+        judge.Ask([&] { sink(n->GetXRotation(), n->GetYRotation(), n->GetZRotation()); });
+        judge.Ask([&] {
             for (int i = 0, c = Items(n->GetStateCount()); i < c; ++i)
-                sink(n->GetStateValue(i) + n->GetStateXTranslation(i) + n->GetStateYTranslation(i) +
-                     n->GetStateZTranslation(i) + n->GetStateXRotation(i) + n->GetStateYRotation(i) +
+                sink(n->GetStateValue(i), n->GetStateXTranslation(i), n->GetStateYTranslation(i),
+                     n->GetStateZTranslation(i), n->GetStateXRotation(i), n->GetStateYRotation(i),
                      n->GetStateZRotation(i));
         });
     }
     if (auto* n = dynamic_cast<ThreeDObjectAppNode*>(&node))
-        Ask([&] { sink(double(n->GetText().size())); });
+        judge.Ask([&] { sink.Text(n->GetText()); });
     if (auto* n = dynamic_cast<ThreeDObjectAppearance*>(&node))
     {
-        Ask([&] { sink(n->GetLinkCount() + n->GetTextureFunction()); });
-        Ask([&] { sink(n->HasTexture() ? double(n->GetTexture()->GetId()) : 0.0); });
-        Ask([&] { sink(n->HasLightMapTexture() ? double(n->GetLightMapTexture()->GetId()) : 0.0); });
-        Ask([&] { sink(n->HasSpecularTexture() ? double(n->GetSpecularTexture()->GetId()) : 0.0); });
-        Ask([&] {
-            for (int i = 0, c = Items(n->GetOtherTextureCount()); i < c; ++i)
-                sink(n->HasOtherTexture(i) ? double(n->GetOtherTexture(i)->GetId()) : 0.0);
+        judge.Ask([&] { sink(n->GetLinkCount(), n->GetTextureFunction()); });
+        judge.Ask([&] {
+            sink(n->HasTexture());
+            if (n->HasTexture())
+                sink.Ref(n->GetTexture());
         });
-        Ask([&] { (void)n->GetColour(); });
+        judge.Ask([&] {
+            sink(n->HasLightMapTexture());
+            if (n->HasLightMapTexture())
+                sink.Ref(n->GetLightMapTexture());
+        });
+        judge.Ask([&] {
+            sink(n->HasSpecularTexture());
+            if (n->HasSpecularTexture())
+                sink.Ref(n->GetSpecularTexture());
+        });
+        judge.Ask([&] {
+            for (int i = 0, c = Items(n->GetOtherTextureCount()); i < c; ++i)
+            {
+                sink(n->HasOtherTexture(i));
+                if (n->HasOtherTexture(i))
+                    sink.Ref(n->GetOtherTexture(i));
+            }
+        });
+        judge.Ask([&] { sink.Rgba(n->GetColour()); });
     }
     if (auto* n = dynamic_cast<ThreeDObjectBillboard*>(&node))
     {
-        Ask([&] { sink(n->GetXTranslation() + n->GetYTranslation() + n->GetZTranslation()); });
-        Ask([&] { sink(n->GetRotationAxisX() + n->GetRotationAxisY() + n->GetRotationAxisZ()); });
-        Ask([&] { AskBox(n->GetBoundingBox(), sink); });
+        judge.Ask([&] { sink(n->GetXTranslation(), n->GetYTranslation(), n->GetZTranslation()); });
+        judge.Ask([&] { sink(n->GetRotationAxisX(), n->GetRotationAxisY(), n->GetRotationAxisZ()); });
+        judge.Ask([&] { AskBox(n->GetBoundingBox(), sink); });
     }
     if (auto* n = dynamic_cast<ThreeDObjectFSection*>(&node))
     {
-        Ask([&] { sink(double(n->GetAppearance()->GetId() + n->GetTextureCoords()->GetId())); });
-        Ask([&] { sink(n->IsForcedStraight() + n->GetStartLatitude() + n->GetEndLatitude()); });
-        Ask([&] { (void)n->GetSurfaceType(); });
-        Ask([&] { sink(n->GetGripModifier()); });
-        Ask([&] { (void)n->GetTrackFunction(); });
-        Ask([&] { sink(n->HasBaseTexture() + n->HasLightMapTexture()); });
+        judge.Ask([&] {
+            sink.Ref(n->GetAppearance());
+            sink.Ref(n->GetTextureCoords());
+        });
+        judge.Ask([&] { sink(n->IsForcedStraight(), n->GetStartLatitude(), n->GetEndLatitude()); });
+        judge.Ask([&] { sink(n->GetSurfaceType()); });
+        judge.Ask([&] { sink(n->GetGripModifier()); });
+        judge.Ask([&] { sink(n->GetTrackFunction()); });
+        judge.Ask([&] { sink(n->HasBaseTexture(), n->HasLightMapTexture()); });
         // One block of texel parameters for each of the base texture and the light map.
         int texels = 0;
-        Ask([&] { texels = n->HasBaseTexture() + n->HasLightMapTexture(); });
+        judge.Ask([&] { texels = n->HasBaseTexture() + n->HasLightMapTexture(); });
         for (int i = 0; i < texels; ++i)
         {
-            Ask([&] { sink(n->UsesDefaultTexelParameters(i) + n->IsHorizontalTexelFixed(i)); });
-            Ask([&] {
-                sink(n->GetHorizontalTexelSize(i) + n->GetHorizontalTexelSkew1(i) + n->GetHorizontalTexelSkew2(i));
+            judge.Ask([&] { sink(n->UsesDefaultTexelParameters(i), n->IsHorizontalTexelFixed(i)); });
+            judge.Ask([&] {
+                sink(n->GetHorizontalTexelSize(i), n->GetHorizontalTexelSkew1(i), n->GetHorizontalTexelSkew2(i));
             });
-            Ask([&] { sink(n->IsVerticalTexelFixed(i) + n->GetVerticalTexelSize(i) + n->GetVerticalTexelSkew(i)); });
+            judge.Ask([&] {
+                sink(n->IsVerticalTexelFixed(i), n->GetVerticalTexelSize(i), n->GetVerticalTexelSkew(i));
+            });
         }
     }
     if (auto* n = dynamic_cast<ThreeDObjectGeometry*>(&node))
-        Ask([&] { sink(double(n->GetVertices()->GetId() + n->GetPolygons()->GetId())); });
+        judge.Ask([&] {
+            sink.Ref(n->GetVertices());
+            sink.Ref(n->GetPolygons());
+        });
     if (auto* n = dynamic_cast<ThreeDObjectGroup*>(&node))
     {
-        Ask([&] { for (int i = 0, c = Items(n->GetChildCount()); i < c; ++i) sink(n->GetChild(i)->GetId()); });
-        Ask([&] { AskBox(n->GetBoundingBox(), sink); });
+        judge.Ask([&] { for (int i = 0, c = Items(n->GetChildCount()); i < c; ++i) sink.Ref(n->GetChild(i)); });
+        judge.Ask([&] { AskBox(n->GetBoundingBox(), sink); });
     }
     if (auto* n = dynamic_cast<ThreeDObjectLodSwitch*>(&node))
     {
-        Ask([&] {
+        judge.Ask([&] {
             for (int i = 0, c = Items(n->GetChildCount()); i < c; ++i)
-                sink(n->GetChild(i)->GetId() + n->GetSplitDistance(i));
+            {
+                sink.Ref(n->GetChild(i));
+                sink(n->GetSplitDistance(i));
+            }
         });
-        Ask([&] { sink(n->IgnoresPreferences()); });
-        Ask([&] { AskBox(n->GetBoundingBox(), sink); });
+        judge.Ask([&] { sink(n->IgnoresPreferences()); });
+        judge.Ask([&] { AskBox(n->GetBoundingBox(), sink); });
     }
     if (auto* n = dynamic_cast<ThreeDObjectVertices*>(&node))
     {
-        Ask([&] {
+        judge.Ask([&] {
             for (int i = 0, c = Items(n->GetVertexCount()); i < c; ++i)
             {
-                Vertex v = n->GetVertex(i);
-                sink(v.GetX());
-                (void)n->GetNormal(i);
+                sink.Xyz(n->GetVertex(i));
+                sink.Xyz(n->GetNormal(i));
             }
         });
-        Ask([&] {
+        judge.Ask([&] {
+            sink(n->HasTextureVertices());
             if (n->HasTextureVertices())
                 for (int i = 0, c = Items(n->GetVertexCount()); i < c; ++i)
-                    (void)n->GetTextureVertex(i);
+                    sink.Uv(n->GetTextureVertex(i));
         });
-        Ask([&] {
+        judge.Ask([&] {
+            sink(n->HasSpecularTextureVertices());
             if (n->HasSpecularTextureVertices())
                 for (int i = 0, c = Items(n->GetVertexCount()); i < c; ++i)
-                    (void)n->GetSpecularTextureVertex(i);
+                    sink.Uv(n->GetSpecularTextureVertex(i));
         });
     }
     if (auto* n = dynamic_cast<ThreeDObjectPointLight*>(&node))
     {
-        Ask([&] { sink(n->GetPosition().GetX() + n->GetGlowRadius()); });
-        Ask([&] { (void)n->GetDiffuseIntensity(); });
-        Ask([&] { (void)n->GetAmbientIntensity(); });
+        judge.Ask([&] {
+            sink.Xyz(n->GetPosition());
+            sink(n->GetGlowRadius());
+        });
+        judge.Ask([&] { sink.Rgba(n->GetDiffuseIntensity()); });
+        judge.Ask([&] { sink.Rgba(n->GetAmbientIntensity()); });
     }
     if (auto* n = dynamic_cast<ThreeDObjectPortal*>(&node))
     {
-        Ask([&] { sink(n->GetVertices()->GetId()); });
-        Ask([&] { for (int i = 0, c = Items(n->GetIndexCount()); i < c; ++i) sink(n->GetIndex(i)); });
+        judge.Ask([&] { sink.Ref(n->GetVertices()); });
+        judge.Ask([&] { for (int i = 0, c = Items(n->GetIndexCount()); i < c; ++i) sink(n->GetIndex(i)); });
     }
     if (auto* n = dynamic_cast<ThreeDObjectMorphVertices*>(&node))
     {
         int vertices = 0;
-        Ask([&] {
+        judge.Ask([&] {
             vertices = Items(n->GetVertexCount());
             for (int i = 0; i < vertices; ++i)
             {
-                sink(n->GetVertex(i).GetX());
-                (void)n->GetNormal(i);
+                sink.Xyz(n->GetVertex(i));
+                sink.Xyz(n->GetNormal(i));
             }
         });
-        Ask([&] {
+        judge.Ask([&] {
+            sink(n->HasTextureVertices());
             if (n->HasTextureVertices())
                 for (int i = 0; i < vertices; ++i)
-                    (void)n->GetTextureVertex(i);
+                    sink.Uv(n->GetTextureVertex(i));
         });
-        Ask([&] {
+        judge.Ask([&] {
+            sink(n->HasSpecularTextureVertices());
             if (n->HasSpecularTextureVertices())
                 for (int i = 0; i < vertices; ++i)
-                    (void)n->GetSpecularTextureVertex(i);
+                    sink.Uv(n->GetSpecularTextureVertex(i));
         });
-        Ask([&] {
+        judge.Ask([&] {
             for (int m = 0, c = Items(n->GetMorphCount()); m < c; ++m)
             {
-                sink(double(n->GetMorphName(m).size()) + n->GetMorphValue(m));
+                sink.Text(n->GetMorphName(m));
+                sink(n->GetMorphValue(m));
                 for (int v = 0; v < vertices; ++v)
+                {
+                    sink(n->IsMorphed(m, v));
                     if (n->IsMorphed(m, v))
                     {
-                        sink(n->GetMorphedVertex(m, v).GetX());
-                        (void)n->GetMorphedNormal(m, v);
+                        sink.Xyz(n->GetMorphedVertex(m, v));
+                        sink.Xyz(n->GetMorphedNormal(m, v));
                     }
+                }
             }
         });
     }
     if (auto* n = dynamic_cast<ThreeDObjectRoot*>(&node))
-        Ask([&] { for (int i = 0, c = Items(n->GetChildCount()); i < c; ++i) sink(n->GetChild(i)->GetId()); });
+        judge.Ask([&] { for (int i = 0, c = Items(n->GetChildCount()); i < c; ++i) sink.Ref(n->GetChild(i)); });
     if (auto* n = dynamic_cast<ThreeDObjectSelfLighting*>(&node))
-        Ask([&] { sink(n->GetChild()->GetId()); });
+        judge.Ask([&] { sink.Ref(n->GetChild()); });
     if (auto* n = dynamic_cast<ThreeDObjectShape*>(&node))
-        Ask([&] { sink(double(n->GetAppearance()->GetId() + n->GetGeometry()->GetId())); });
+        judge.Ask([&] {
+            sink.Ref(n->GetAppearance());
+            sink.Ref(n->GetGeometry());
+        });
     if (auto* n = dynamic_cast<ThreeDObjectStateSwitch*>(&node))
     {
-        Ask([&] { sink(double(n->GetVariable().size())); });
-        Ask([&] {
+        judge.Ask([&] { sink.Text(n->GetVariable()); });
+        judge.Ask([&] {
             for (int i = 0, c = Items(n->GetChildCount()); i < c; ++i)
-                sink(n->GetChild(i)->GetId() + n->GetStateValue(i));
+            {
+                sink.Ref(n->GetChild(i));
+                sink(n->GetStateValue(i));
+            }
         });
-        Ask([&] { AskBox(n->GetBoundingBox(), sink); });
+        judge.Ask([&] { AskBox(n->GetBoundingBox(), sink); });
     }
     if (auto* n = dynamic_cast<ThreeDObjectTexture2*>(&node))
-        Ask([&] { sink(double(n->GetFileName().size()) + n->IsShared()); });
+        judge.Ask([&] {
+            sink.Text(n->GetFileName());
+            sink(n->IsShared());
+        });
     if (auto* n = dynamic_cast<ThreeDObjectTextureCoords*>(&node))
-        Ask([&] {
+        judge.Ask([&] {
+            sink(n->HasTextureVertices());
             if (n->HasTextureVertices())
                 for (int i = 0, c = Items(n->GetVertexCount()); i < c; ++i)
-                    (void)n->GetTextureVertex(i);
+                    sink.Uv(n->GetTextureVertex(i));
         });
     if (auto* n = dynamic_cast<ThreeDObjectTrack*>(&node))
     {
-        Ask([&] { sink(n->GetSkyRotation() + n->IsNightTime()); });
-        Ask([&] { (void)n->GetAmbientColour(); });
-        Ask([&] { for (int i = 0, c = Items(n->GetDetailCount()); i < c; ++i) sink(n->GetDetail(i)->GetId()); });
-        Ask([&] {
+        judge.Ask([&] { sink(n->GetSkyRotation(), n->IsNightTime()); });
+        judge.Ask([&] { sink.Rgba(n->GetAmbientColour()); });
+        judge.Ask([&] { for (int i = 0, c = Items(n->GetDetailCount()); i < c; ++i) sink.Ref(n->GetDetail(i)); });
+        judge.Ask([&] {
             for (int i = 0, c = Items(n->GetTracksideObjectCount()); i < c; ++i)
-                sink(n->GetTracksideObject(i)->GetId());
+                sink.Ref(n->GetTracksideObject(i));
         });
-        Ask([&] {
-            for (int i = 0, c = Items(n->GetSegmentCount()); i < c; ++i)
-                sink(n->GetSegment(i) ? n->GetSegment(i)->GetId() : 0);
-        });
-        Ask([&] {
+        judge.Ask([&] { for (int i = 0, c = Items(n->GetSegmentCount()); i < c; ++i) sink.Ref(n->GetSegment(i)); });
+        judge.Ask([&] {
             for (int i = 0, c = Items(n->GetBumpMapCount()); i < c; ++i)
             {
-                sink(double(n->GetBumpMapName(i).size()));
+                sink.Text(n->GetBumpMapName(i));
                 for (int j = 0; j < 2; ++j)
-                    sink(n->GetBumpMapSize(i, j) + n->GetBumpMapDistance(i, j));
+                    sink(n->GetBumpMapSize(i, j), n->GetBumpMapDistance(i, j));
             }
         });
         // A track without segments has no positions: callers ask only a track that has some.
         for (double distance : {0.0, 10.0, 1000.0})
-            Ask([&] {
+            judge.Ask([&] {
                 if (n->GetSegmentCount() == 0)
                     return;
                 TrackPosition p = n->GetPosition(distance, 1.0);
-                sink(p.X + p.Heading + p.Floor);
+                sink(p.X, p.Heading, p.Floor);
             });
     }
     if (auto* n = dynamic_cast<ThreeDObjectTrackDetail*>(&node))
     {
-        Ask([&] { sink(n->GetLongitude() + n->GetHeight() + n->GetLatitude() + n->GetWidth() + n->GetOrientation()); });
-        Ask([&] { sink(n->GetAppearance()->GetId()); });
-        Ask([&] { for (int i = 0; i < n->GetVertexCount(); ++i) (void)n->GetTextureVertex(i); });
+        judge.Ask([&] {
+            sink(n->GetLongitude(), n->GetHeight(), n->GetLatitude(), n->GetWidth(), n->GetOrientation());
+        });
+        judge.Ask([&] { sink.Ref(n->GetAppearance()); });
+        judge.Ask([&] { for (int i = 0; i < n->GetVertexCount(); ++i) sink.Uv(n->GetTextureVertex(i)); });
     }
     if (auto* n = dynamic_cast<ThreeDObjectTrackSegment*>(&node))
     {
-        Ask([&] { sink(n->IsCorner() + n->GetStartX() + n->GetStartY() + n->GetEndX() + n->GetEndY()); });
-        Ask([&] { sink(n->GetStartHeading() + n->GetEndHeading()); });
-        Ask([&] { for (int i = 0, c = Items(n->GetXSectionCount()); i < c; ++i) sink(n->GetXSection(i) ? 1 : 0); });
-        Ask([&] { for (int i = 0, c = Items(n->GetFSectionCount()); i < c; ++i) sink(n->GetFSection(i) ? 1 : 0); });
-        Ask([&] { for (int i = 0, c = Items(n->GetWSectionCount()); i < c; ++i) sink(n->GetWSection(i) ? 1 : 0); });
-        Ask([&] {
+        judge.Ask([&] { sink(n->IsCorner(), n->GetStartX(), n->GetStartY(), n->GetEndX(), n->GetEndY()); });
+        judge.Ask([&] { sink(n->GetStartHeading(), n->GetEndHeading()); });
+        judge.Ask([&] { for (int i = 0, c = Items(n->GetXSectionCount()); i < c; ++i) sink.Ref(n->GetXSection(i)); });
+        judge.Ask([&] { for (int i = 0, c = Items(n->GetFSectionCount()); i < c; ++i) sink.Ref(n->GetFSection(i)); });
+        judge.Ask([&] { for (int i = 0, c = Items(n->GetWSectionCount()); i < c; ++i) sink.Ref(n->GetWSection(i)); });
+        judge.Ask([&] {
             for (int i = 0, c = Items(n->GetBumpMapEntryCount()); i < c; ++i)
-                sink(n->GetBumpMapStartLatitude(i) + n->GetBumpMapEndLatitude(i) + n->GetBumpMapIndex(i) +
-                     n->GetBumpMapStartScale(i) + n->GetBumpMapEndScale(i));
+                sink(n->GetBumpMapStartLatitude(i), n->GetBumpMapEndLatitude(i), n->GetBumpMapIndex(i),
+                     n->GetBumpMapStartScale(i), n->GetBumpMapEndScale(i));
         });
-        Ask([&] {
+        judge.Ask([&] {
             double x, y, r, a;
             n->GetArc(x, y, r, a);
-            sink(x + y + r + a);
+            sink(x, y, r, a);
         });
-        Ask([&] { sink(n->GetLength()); });
+        judge.Ask([&] { sink(n->GetLength()); });
         for (double f : {0.0, 0.5, 1.0})
             for (bool straight : {false, true})
             {
-                Ask([&] {
+                judge.Ask([&] {
                     TrackPosition p = n->GetPosition(f, 2.0, straight);
-                    sink(p.X + p.Y + p.Z + p.Heading + p.Pitch + p.Bank + p.Floor);
+                    sink(p.X, p.Y, p.Z, p.Heading, p.Pitch, p.Bank, p.Floor);
                 });
-                Ask([&] { sink(n->GetPoint(f, -2.0, straight).GetX()); });
+                judge.Ask([&] { sink.Xyz(n->GetPoint(f, -2.0, straight)); });
             }
     }
     if (auto* n = dynamic_cast<ThreeDObjectTracksideObject*>(&node))
-        Ask([&] { sink(double(n->GetObjectName().size() + n->GetComment().size()) + n->IsShared()); });
+        judge.Ask([&] {
+            sink.Text(n->GetObjectName());
+            sink.Text(n->GetComment());
+            sink(n->IsShared());
+        });
     if (auto* n = dynamic_cast<ThreeDObjectTransform*>(&node))
     {
-        Ask([&] { sink(n->GetXTranslation() + n->GetYTranslation() + n->GetZTranslation()); });
-        Ask([&] { sink(n->GetXRotation() + n->GetYRotation() + n->GetZRotation()); });
-        Ask([&] { AskBox(n->GetBoundingBox(), sink); });
+        judge.Ask([&] { sink(n->GetXTranslation(), n->GetYTranslation(), n->GetZTranslation()); });
+        judge.Ask([&] { sink(n->GetXRotation(), n->GetYRotation(), n->GetZRotation()); });
+        judge.Ask([&] { AskBox(n->GetBoundingBox(), sink); });
     }
     if (auto* n = dynamic_cast<ThreeDObjectTriangleFan*>(&node))
     {
-        Ask([&] { sink(n->GetVertices()->GetId()); });
-        Ask([&] { for (int i = 0, c = Items(n->GetIndexCount()); i < c; ++i) sink(n->GetIndex(i)); });
+        judge.Ask([&] { sink.Ref(n->GetVertices()); });
+        judge.Ask([&] { for (int i = 0, c = Items(n->GetIndexCount()); i < c; ++i) sink(n->GetIndex(i)); });
     }
     if (auto* n = dynamic_cast<ThreeDObjectTriangleStrip*>(&node))
     {
-        Ask([&] { sink(n->GetVertices()->GetId()); });
-        Ask([&] { for (int i = 0, c = Items(n->GetIndexCount()); i < c; ++i) sink(n->GetIndex(i)); });
+        judge.Ask([&] { sink.Ref(n->GetVertices()); });
+        judge.Ask([&] { for (int i = 0, c = Items(n->GetIndexCount()); i < c; ++i) sink(n->GetIndex(i)); });
     }
     if (auto* n = dynamic_cast<ThreeDObjectTriangles*>(&node))
-        Ask([&] { for (int i = 0, c = Items(n->GetIndexCount()); i < c; ++i) sink(n->GetIndex(i)); });
+        judge.Ask([&] { for (int i = 0, c = Items(n->GetIndexCount()); i < c; ++i) sink(n->GetIndex(i)); });
     if (auto* n = dynamic_cast<ThreeDObjectTsoReference*>(&node))
     {
-        Ask([&] { sink(n->GetChild()->GetId() + n->IsDynamic()); });
-        Ask([&] { sink(double(n->GetPathFile().size())); });
-        Ask([&] { (void)n->GetDynamicType(); });
-        Ask([&] { sink(n->GetStartWaypoint() + n->GetSpeed()); });
-        Ask([&] { sink(n->GetXTranslation() + n->GetYTranslation() + n->GetZTranslation()); });
-        Ask([&] { sink(n->UsesWindDirection() + n->GetXRotation() + n->GetYRotation() + n->GetZRotation()); });
-        Ask([&] {
-            for (int i = 0, c = Items(n->GetAnimationCount()); i < c; ++i)
-                sink(double(n->GetAnimationName(i).size()) + n->GetAnimationFrameCount(i) +
-                     n->GetAnimationFramesPerSecond(i));
+        judge.Ask([&] {
+            sink.Ref(n->GetChild());
+            sink(n->IsDynamic());
         });
-        Ask([&] { sink(n->HasSoundFile() ? double(n->GetSoundFile().size()) : 0.0); });
+        judge.Ask([&] { sink.Text(n->GetPathFile()); });
+        judge.Ask([&] { sink(n->GetDynamicType()); });
+        judge.Ask([&] { sink(n->GetStartWaypoint(), n->GetSpeed()); });
+        judge.Ask([&] { sink(n->GetXTranslation(), n->GetYTranslation(), n->GetZTranslation()); });
+        judge.Ask([&] { sink(n->UsesWindDirection(), n->GetXRotation(), n->GetYRotation(), n->GetZRotation()); });
+        judge.Ask([&] {
+            for (int i = 0, c = Items(n->GetAnimationCount()); i < c; ++i)
+            {
+                sink.Text(n->GetAnimationName(i));
+                sink(n->GetAnimationFrameCount(i), n->GetAnimationFramesPerSecond(i));
+            }
+        });
+        judge.Ask([&] {
+            sink(n->HasSoundFile());
+            if (n->HasSoundFile())
+                sink.Text(n->GetSoundFile());
+        });
     }
     if (auto* n = dynamic_cast<ThreeDObjectWSection*>(&node))
     {
-        Ask([&] { sink(n->IsForcedStraight() + n->GetStartLatitude() + n->GetEndLatitude()); });
-        Ask([&] { sink(n->GetStartHeight() + n->GetEndHeight() + n->GetStartHalfWidth() + n->GetEndHalfWidth()); });
-        Ask([&] { sink(n->GetStartCollisionHalfWidth() + n->GetEndCollisionHalfWidth()); });
-        Ask([&] { (void)n->GetWallType(); });
-        Ask([&] { sink(n->IsVertical() + n->IsProfileCurved()); });
-        Ask([&] {
+        judge.Ask([&] { sink(n->IsForcedStraight(), n->GetStartLatitude(), n->GetEndLatitude()); });
+        judge.Ask([&] { sink(n->GetStartHeight(), n->GetEndHeight(), n->GetStartHalfWidth(), n->GetEndHalfWidth()); });
+        judge.Ask([&] { sink(n->GetStartCollisionHalfWidth(), n->GetEndCollisionHalfWidth()); });
+        judge.Ask([&] { sink(n->GetWallType()); });
+        judge.Ask([&] { sink(n->IsVertical(), n->IsProfileCurved()); });
+        judge.Ask([&] {
             for (int i = 0, c = Items(n->GetProfilePointCount()); i < c; ++i)
-                sink(n->GetProfilePoint(i).GetX());
+                sink.Xyz(n->GetProfilePoint(i));
         });
-        Ask([&] {
+        judge.Ask([&] {
             for (int s = 0, c = Items(n->GetSubsectionCount()); s < c; ++s)
             {
                 // n subsections have n - 1 split points between them.
                 if (s + 1 < c)
                     sink(n->GetSplitPoint(s));
                 for (int e = 0; e < n->GetEntryCount(); ++e)
-                    Ask([&] {
+                    judge.Ask([&] {
+                        sink(n->HasEntry(s, e));
                         if (!n->HasEntry(s, e))
                             return;
-                        Ask([&] { sink(n->GetEntryAppearance(s, e) ? 1 : 0); });
-                        Ask([&] { sink(n->GetEntryTextureCoords(s, e)->GetId()); });
-                        Ask([&] { sink(n->HasEntryBaseTexture(s, e) + n->HasEntryLightMapTexture(s, e)); });
+                        judge.Ask([&] { sink.Ref(n->GetEntryAppearance(s, e)); });
+                        judge.Ask([&] { sink.Ref(n->GetEntryTextureCoords(s, e)); });
+                        judge.Ask([&] { sink(n->HasEntryBaseTexture(s, e), n->HasEntryLightMapTexture(s, e)); });
                         const int links = n->HasEntryBaseTexture(s, e) + n->HasEntryLightMapTexture(s, e);
                         for (int l = 0; l < links; ++l)
-                            Ask([&] {
-                                sink(n->UsesDefaultTexelParameters(s, e, l) + n->IsHorizontalTexelFixed(s, e, l) +
-                                     n->GetHorizontalTexelSize(s, e, l) + n->GetHorizontalTexelSkew(s, e, l) +
-                                     n->IsVerticalTexelFixed(s, e, l) + n->GetVerticalTexelSize(s, e, l) +
+                            judge.Ask([&] {
+                                sink(n->UsesDefaultTexelParameters(s, e, l), n->IsHorizontalTexelFixed(s, e, l),
+                                     n->GetHorizontalTexelSize(s, e, l), n->GetHorizontalTexelSkew(s, e, l),
+                                     n->IsVerticalTexelFixed(s, e, l), n->GetVerticalTexelSize(s, e, l),
                                      n->GetVerticalTexelSkew(s, e, l));
                             });
                     });
@@ -413,10 +535,10 @@ inline void AskKind(ThreeDObject& node, Sink& sink)
     }
     if (auto* n = dynamic_cast<ThreeDObjectXSection*>(&node))
     {
-        Ask([&] { sink(n->GetStartLatitude() + n->GetEndLatitude()); });
-        Ask([&] { sink(n->GetStartAltitude() + n->GetEndAltitude() + n->GetStartSlope() + n->GetEndSlope()); });
+        judge.Ask([&] { sink(n->GetStartLatitude(), n->GetEndLatitude()); });
+        judge.Ask([&] { sink(n->GetStartAltitude(), n->GetEndAltitude(), n->GetStartSlope(), n->GetEndSlope()); });
         for (double f : {0.0, 0.25, 1.0})
-            Ask([&] { sink(n->GetLatitude(f) + n->GetAltitude(f) + n->GetAltitudeSlope(f)); });
+            judge.Ask([&] { sink(n->GetLatitude(f), n->GetAltitude(f), n->GetAltitudeSlope(f)); });
     }
 }
 
@@ -424,6 +546,8 @@ inline void AskKind(ThreeDObject& node, Sink& sink)
 class AskingVisitor : public ThreeDObjectVisitor
 {
 public:
+    AskingVisitor(Judge& judge, bool recording) : sink(recording), m_judge(judge) {}
+
     // A shared node's children were walked at its first visit.
     bool Enter(ThreeDObject& node) override { return Once(node); }
     void Visit(ThreeDObject& node) override { Once(node); }
@@ -435,12 +559,21 @@ private:
     {
         if (!m_seen.insert(&node).second)
             return false;
-        AskGeneric(node, sink);
-        AskKind(node, sink);
+        AskGeneric(m_judge, node, sink);
+        AskKind(m_judge, node, sink);
         return true;
     }
+    Judge& m_judge;
     std::set<const ThreeDObject*> m_seen;
 };
+
+// Walks the file's tree from the root asking every node, and answers what it recorded.
+inline std::vector<Value> Record(Judge& judge, N4TdoFile& file)
+{
+    AskingVisitor visitor(judge, true);
+    judge.Ask([&] { file.GetRoot()->Accept(visitor); });
+    return visitor.sink.Values();
+}
 
 inline Util::CountedPointer<N4TdoFile> LoadBytes(const std::uint8_t* data, std::size_t size,
                                                  const N4ArchiverList& archivers)
@@ -459,53 +592,34 @@ inline std::vector<U8> SaveBytes(N4TdoFile& file)
     return buffer->GetBytes();
 }
 
+// How the harness saves a file: SaveBytes (a test plants another).
+typedef std::function<std::vector<U8>(N4TdoFile&)> Saver;
 
-inline int ExerciseN4(const std::uint8_t* data, std::size_t size, const N4ArchiverList& archivers)
+inline void ExerciseN4(Judge& judge, const std::uint8_t* data, std::size_t size, const N4ArchiverList& archivers,
+                       const Saver& save = SaveBytes)
 {
     Util::CountedPointer<N4TdoFile> file;
-    try
-    {
-        file = LoadBytes(data, size, archivers);
-    }
-    catch (const Util::Exception& e)
-    {
-        Refused(e);
-        return 0;
-    }
-    catch (const std::exception& e)
-    {
-        std::fprintf(stderr, "fault: load threw %s\n", e.what());
-        std::abort();
-    }
-    try
-    {
-        AskingVisitor visitor;
-        Ask([&] { file->GetRoot()->Accept(visitor); });
-
-        std::vector<U8> saved = SaveBytes(*file);
-        Util::CountedPointer<N4TdoFile> reloaded;
-        try
-        {
+    if (!judge.Load([&] { file = LoadBytes(data, size, archivers); }))
+        return;
+    const std::vector<Value> before = Record(judge, *file);
+    std::vector<U8> saved;
+    Util::CountedPointer<N4TdoFile> reloaded;
+    if (!judge.Must("the save and the reload of the saved file", [&] {
+            saved = save(*file);
             reloaded = LoadBytes(saved.data(), saved.size(), archivers);
-        }
-        catch (const Util::Exception& e)
-        {
-            std::fprintf(stderr, "fault: the saved file does not load: %s\n", e.GetText().c_str());
-            std::abort();
-        }
-        if (SaveBytes(*reloaded) != saved)
-            Fault("the reloaded file saves other bytes");
-    }
-    catch (const Util::Exception& e)
-    {
-        std::fprintf(stderr, "fault: a loaded file does not save: %s\n", e.GetText().c_str());
-        std::abort();
-    }
-    catch (const std::exception& e)
-    {
-        std::fprintf(stderr, "fault: %s\n", e.what());
-        std::abort();
-    }
+        }))
+        return;
+    const std::string difference = FirstDifference(before, Record(judge, *reloaded));
+    judge.Check(difference.empty(), "the reloaded file holds other values", difference);
+    std::vector<U8> again;
+    if (judge.Must("the save of the reloaded file", [&] { again = save(*reloaded); }))
+        judge.Check(again == saved, "the reloaded file saves other bytes");
+}
+
+inline int ExerciseN4(const char* harness, const std::uint8_t* data, std::size_t size, const N4ArchiverList& archivers)
+{
+    Judge judge(harness);
+    ExerciseN4(judge, data, size, archivers);
     return 0;
 }
 } // namespace VelmoFuzz

@@ -3,5 +3,5 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    return VelmoFuzz::ExerciseN4(data, size, Velmo::Papy::GetN4TdoArchivers());
+    return VelmoFuzz::ExerciseN4("N4TdoFuzz", data, size, Velmo::Papy::GetN4TdoArchivers());
 }

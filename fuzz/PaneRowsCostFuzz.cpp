@@ -15,7 +15,9 @@
 //     MaxInsertedItems, or a node's children for a child-level filling);
 //   - a step that runs past 1 s (COST_FUZZ_FLOOR) and more than 20 microseconds (COST_FUZZ_UNIT)
 //     an item or row made, per thousand counted of what the model holds: work the file's size
-//     does not predict.
+//     does not predict;
+//   - an assertion that refuses no file (Judge.h): the models are built, and the rows made,
+//     under the load's rule.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <chrono>
@@ -40,6 +42,7 @@
 #include "Vantrel/Visitors/ThreeDObjectFindIdVisitor.h"
 #include "Vantrel/Visitors/ThreeDObjectListVisitor.h"
 #include "Vantrel/Visitors/ThreeDObjectTreeVisitor.h"
+#include "Judge.h"
 
 using namespace Velmo;
 using namespace VelmoTest;
@@ -217,8 +220,10 @@ void Object(FuzzedDataProvider& in)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider in(data, size);
-    try
-    {
+    // A model the library's builders refuse (the generator's own fault) and a row step that
+    // refuses what it meets end the input; any other assertion is a finding (Judge.h).
+    VelmoFuzz::Judge judge("PaneRowsCostFuzz");
+    judge.Load([&] {
         switch (in.ConsumeIntegralInRange(0, 2))
         {
         case 0:
@@ -231,9 +236,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Object(in);
             break;
         }
-    }
-    catch (const Util::Exception&)
-    {
-    }
+    });
     return 0;
 }

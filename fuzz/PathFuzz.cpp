@@ -16,17 +16,22 @@
 #include "Util/FileSearch.h"
 #include "Util/FileSystem.h"
 #include "Util/PathName.h"
-#include "Refusal.h"
+#include "Judge.h"
 
 using namespace Velmo;
 using namespace Velmo::Util;
 
 namespace
 {
+VelmoFuzz::Judge& TheJudge()
+{
+    static VelmoFuzz::Judge judge("PathFuzz");
+    return judge;
+}
+
 void Fail(const char* what)
 {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
+    TheJudge().Finding(what);
 }
 
 char Fold(char c)
@@ -76,7 +81,7 @@ struct SearchFolder
 };
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+static int Run(const uint8_t* data, size_t size)
 {
     if (size == 0 || size > 512)
         return 0;
@@ -127,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         catch (const Exception& e)
         {
             // A name the system cannot take (a NUL, too long) is refused with its reason.
-            VelmoFuzz::Refused(e);
+            TheJudge().Refused(e);
         }
     }
 
@@ -146,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     catch (const Exception& e)
     {
-        VelmoFuzz::Refused(e);
+        TheJudge().Refused(e);
     }
 
     // The pattern part as a list of patterns, in a folder of known names.
@@ -169,5 +174,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
         }
     }
+    return 0;
+}
+
+// What escapes a run uncaught is a finding too.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    TheJudge().Must("the paths, folders and searches", [&] { Run(data, size); });
     return 0;
 }

@@ -1,7 +1,8 @@
 // Decodes any bytes as an imploded stream. An accepted stream must decode to the same bytes
 // under a smaller output capacity (as a prefix), must agree with the independent decoder of
 // the system's StormLib when that library can be loaded, and its output must pack and unpack
-// back to itself. A refused stream must be refused with the decoder's assertion.
+// back to itself. The decoding is judged by the load's rule (a refused stream is refused with
+// the decoder's named assertion); the packing of what decoded must work (Judge.h).
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "Util/Exception.h"
 #include "Util/PkCompression.h"
+#include "Judge.h"
 
 using namespace Velmo;
 using namespace Velmo::Util;
@@ -63,30 +65,30 @@ ExplodeFunction TheirExplode()
     return function;
 }
 
+VelmoFuzz::Judge& TheJudge()
+{
+    static VelmoFuzz::Judge judge("PkDecompressFuzz");
+    return judge;
+}
+
 void Fail(const char* what)
 {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
+    TheJudge().Finding(what);
 }
 
 // Decodes into a buffer of exactly capacity bytes; false when refused.
 bool Decode(const U8* data, size_t size, U32 capacity, Bytes& result)
 {
     result.assign(capacity, 0);
-    try
-    {
-        U32 kept = PkCompression::Decompress(data, U32(size), capacity ? result.data() : nullptr, capacity);
-        if (kept > capacity)
-            Fail("more bytes kept than the capacity");
-        result.resize(kept);
-        return true;
-    }
-    catch (const XAssertion& e)
-    {
-        if (std::strcmp(e.GetExpression(), "result == CMP_NO_ERROR && dp.InBytesRemaining == 0") != 0)
-            Fail("refused with another assertion");
+    U32 kept = 0;
+    if (!TheJudge().Load([&] {
+            kept = PkCompression::Decompress(data, U32(size), capacity ? result.data() : nullptr, capacity);
+        }))
         return false;
-    }
+    if (kept > capacity)
+        Fail("more bytes kept than the capacity");
+    result.resize(kept);
+    return true;
 }
 } // namespace
 
@@ -129,7 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The decoded bytes pack and unpack back to themselves.
     Bytes packed(PkCompression::MaxCompressedSize(U32(full.size())));
-    packed.resize(PkCompression::Compress(full.data(), U32(full.size()), packed.data(), U32(packed.size())));
+    if (!TheJudge().Must("the packing of the decoded bytes", [&] {
+            packed.resize(PkCompression::Compress(full.data(), U32(full.size()), packed.data(), U32(packed.size())));
+        }))
+        return 0;
     Bytes again;
     if (!Decode(packed.data(), packed.size(), U32(full.size() + 1), again) || again != full)
         Fail("repacked bytes do not unpack to themselves");

@@ -14,16 +14,22 @@
 #include "Util/RecordReader.h"
 #include "Util/StreamIO.h"
 #include "Util/WindowStream.h"
+#include "Judge.h"
 
 using namespace Velmo;
 using namespace Velmo::Util;
 
 namespace
 {
+VelmoFuzz::Judge& TheJudge()
+{
+    static VelmoFuzz::Judge judge("RecordReaderFuzz");
+    return judge;
+}
+
 void Fail(const char* what, size_t step)
 {
-    std::fprintf(stderr, "%s (operation %zu)\n", what, step);
-    std::abort();
+    TheJudge().Finding(what, "operation " + std::to_string(step));
 }
 
 struct Model
@@ -48,7 +54,7 @@ U64 SizeOf(U8 code, U8 scale)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+static int Run(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
@@ -204,5 +210,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         else if (fits)
             m.position += consumed;
     }
+    return 0;
+}
+
+// What escapes a run uncaught is a finding too.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    TheJudge().Must("the operations", [&] { Run(data, size); });
     return 0;
 }

@@ -14,17 +14,22 @@
 #include "Util/CountedPointer.h"
 #include "Util/Exception.h"
 #include "Util/StreamIO.h"
-#include "Refusal.h"
+#include "Judge.h"
 
 using namespace Velmo;
 using namespace Velmo::Util;
 
 namespace
 {
+VelmoFuzz::Judge& TheJudge()
+{
+    static VelmoFuzz::Judge judge("SubFileFuzz");
+    return judge;
+}
+
 void Fail(const char* what)
 {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
+    TheJudge().Finding(what);
 }
 
 // Reads the whole stream in chunks of the given size, then seeks to a few places and reads
@@ -69,7 +74,7 @@ void Walk(BinaryStream& stream, U32 chunk)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+static int Run(const uint8_t* data, size_t size)
 {
     if (size < 11)
         return 0;
@@ -102,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     catch (const Exception& e)
     {
         // A short or damaged entry, an offset beyond a memory parent's end.
-        VelmoFuzz::Refused(e);
+        TheJudge().Refused(e);
     }
 
     try
@@ -121,9 +126,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     catch (const Exception& e)
     {
-        VelmoFuzz::Refused(e);
+        TheJudge().Refused(e);
     }
     if (!std::equal(container.begin(), container.end(), data + 11))
         Fail("the container changed");
+    return 0;
+}
+
+// What escapes a run uncaught is a finding too.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    TheJudge().Must("the entries' walks", [&] { Run(data, size); });
     return 0;
 }

@@ -4,9 +4,12 @@
 // step fitting, measuring and drawing; the check and the clip test), offscreen in a 1000 x 750
 // EGL context; a track is also shown in the track window (its plan's first paint). The frame
 // budget's deadline is off (its clock stopped): what bounds a walk is only what it charges, so
-// an input that runs past libFuzzer's -timeout is work the budget does not see, and so is a
-// walk that runs far longer than its charges predict (Judge: the time of each unit charged,
-// calibrated from the budget's limits; the track window's plan is judged by its own frame's).
+// a walk that runs far longer than its charges predict is work the budget does not see
+// (JudgeWalk: the time of each unit charged, calibrated from the budget's limits; the track
+// window's plan is judged by its own frame's), and so are the walks of one input that run far
+// longer together than they charged together (Walks). A walk within its budget may run for
+// a minute or two in this build, so an input past libFuzzer's -timeout is not a finding by
+// itself: replayed without the timeout, it is one only when the harness flags it.
 //
 // The generator makes what costs: nodes shared by many parents (paths grow as the powers of
 // the sharing), counts up to what 100 KB can hold (lists, splitters, polygons, material names
@@ -20,7 +23,8 @@
 // camera) or at the centre of its bounds. Texture names resolve: each folder holds the DAT named
 // after it, whose records of every texture name share one packed block of a large MIP chain
 // (cost_fuzz_folders.py), so every name drawn is a texture unpacked. A walk may refuse what it
-// finds (its exceptions); a crash or a sanitizer report is a fault as in every harness.
+// finds (its exceptions, judged by the load's rule of Judge.h); a crash or a sanitizer report is
+// a fault as in every harness.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <time.h>
 #include <unistd.h>
@@ -56,12 +60,18 @@
 #include "Vantrel/Drawing/ThreeDObjectViewPainter.h"
 #include "Vantrel/Drawing/ThreeDObjectViewState.h"
 #include "Vantrel/Drawing/TrackPlanScene.h"
-#include "Refusal.h"
+#include "Judge.h"
 
 using namespace Velmo;
 
 namespace
 {
+VelmoFuzz::Judge& TheJudge()
+{
+    static VelmoFuzz::Judge judge("ThreeDObjectCostFuzz");
+    return judge;
+}
+
 class Bytes
 {
 public:
@@ -1071,21 +1081,23 @@ bool Uncharged(const WalkCost& cost)
 
 // Runs the walk (after prepare) and ends the run (libFuzzer keeps the input as a crash) when
 // it ran far longer than its charges predict, three times in a row (or once past five times the
-// floor): a walk slowed once by something else is not a finding. COST_FUZZ_VERBOSE=1 prints every walk's figures.
-void Judge(const std::function<void()>& prepare, const std::function<WalkCost()>& walk)
+// floor): a walk slowed once by something else is not a finding. Answers the cost of its last
+// run. COST_FUZZ_VERBOSE=1 prints every walk's figures.
+WalkCost JudgeWalk(const std::function<void()>& prepare, const std::function<WalkCost()>& walk)
 {
     static const bool verbose = std::getenv("COST_FUZZ_VERBOSE") != nullptr;
+    WalkCost cost;
     for (int run = 0; run < 3; ++run)
     {
         prepare();
-        const WalkCost cost = walk();
+        cost = walk();
         const double predicted = Predicted(cost);
         const bool uncharged = Uncharged(cost);
         if (verbose || uncharged)
             std::fprintf(stderr, "%s: %.3f s, its charges predict %.3f s (%s)\n", cost.Walk, cost.Seconds, predicted,
                          Figures(cost.Taken).c_str());
         if (!uncharged)
-            return;
+            return cost;
         // Past five times the floor, no other load of the machine explains it.
         if (run == 2 || cost.Seconds > 5 * Floor())
         {
@@ -1094,7 +1106,36 @@ void Judge(const std::function<void()>& prepare, const std::function<WalkCost()>
             std::abort();
         }
     }
+    return cost;
 }
+
+// The walks of one input together: each within what it charged may still add up (four walks
+// each under the floor), so their total is judged as one walk against what they charged
+// together.
+class Walks
+{
+public:
+    void Add(const WalkCost& cost)
+    {
+        m_total.Seconds += cost.Seconds;
+        for (std::size_t k = 0; k < m_total.Taken.size(); ++k)
+            m_total.Taken[k] += cost.Taken[k];
+    }
+    void Judge() const
+    {
+        if (!Uncharged(m_total))
+            return;
+        std::fprintf(stderr,
+                     "uncharged work: the walks of the input ran %.3f s together, %.0f times what their charges "
+                     "predict (%s)\n",
+                     m_total.Seconds, m_total.Seconds / std::max(Predicted(m_total), 1e-9),
+                     Figures(m_total.Taken).c_str());
+        std::abort();
+    }
+
+private:
+    WalkCost m_total;
+};
 
 FrameBudget::Amounts Larger(const FrameBudget::Amounts& a, const FrameBudget::Amounts& b)
 {
@@ -1142,7 +1183,7 @@ WalkCost Frame(bool track3D, bool inside, const Util::CountedPointer<Papy::TdoFi
     }
     catch (const Util::Exception& e)
     {
-        VelmoFuzz::Refused(e);
+        TheJudge().Refused(e);
     }
     cost.Seconds = Now() - start;
     // The frame's budget: as the paint left it, or as far as a failing walk took it.
@@ -1154,7 +1195,7 @@ WalkCost Frame(bool track3D, bool inside, const Util::CountedPointer<Papy::TdoFi
     }
     catch (const Util::Exception& e)
     {
-        VelmoFuzz::Refused(e);
+        TheJudge().Refused(e);
     }
     return cost;
 }
@@ -1177,7 +1218,7 @@ WalkCost Check(const Util::CountedPointer<Papy::TdoFile>& tdo, const Util::Count
         }
         catch (const Util::Exception& e)
         {
-            VelmoFuzz::Refused(e);
+            TheJudge().Refused(e);
         }
         cost.Taken = check.GetBudget().GetTaken();
     }
@@ -1203,7 +1244,7 @@ WalkCost ClipTest(const Util::CountedPointer<Papy::TdoFile>& tdo,
     }
     catch (const Util::Exception& e)
     {
-        VelmoFuzz::Refused(e);
+        TheJudge().Refused(e);
     }
     cost.Taken = clip.GetBudget().GetTaken();
     clip.Reset();
@@ -1296,7 +1337,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     catch (const Util::Exception& error)
     {
-        VelmoFuzz::Refused(error);
+        TheJudge().Refused(error);
         // COST_FUZZ_VERBOSE=1: why a made object did not load (the generator's own faults).
         static const bool verbose = std::getenv("COST_FUZZ_VERBOSE") != nullptr;
         if (verbose)
@@ -1310,14 +1351,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each walk starts with the caches empty, as the file's first showing does (the object itself
     // is held: only what the walks load is forgotten).
     const auto purge = [&] { PurgeCaches(factory); };
-    Judge(purge, [&] { return Frame(track3D, inside, tdo, factory); });
-    Judge(purge, [&] { return Check(tdo, factory); });
-    Judge(purge, [&] { return ClipTest(tdo, factory); });
+    Walks walks;
+    walks.Add(JudgeWalk(purge, [&] { return Frame(track3D, inside, tdo, factory); }));
+    walks.Add(JudgeWalk(purge, [&] { return Check(tdo, factory); }));
+    walks.Add(JudgeWalk(purge, [&] { return ClipTest(tdo, factory); }));
     // COST_FUZZ_NO_TRACK_WINDOW=1: the track window is left out (a campaign on the 3D pane's
     // walks alone).
     static const bool trackWindow = std::getenv("COST_FUZZ_NO_TRACK_WINDOW") == nullptr;
     if (ptf && trackWindow)
-        Judge(purge, [&] { return TrackWindow(factory); });
+        walks.Add(JudgeWalk(purge, [&] { return TrackWindow(factory); }));
+    walks.Judge();
     PurgeCaches(factory);
     return 0;
 }
