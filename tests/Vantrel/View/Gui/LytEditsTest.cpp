@@ -62,7 +62,7 @@ class LytTree : public LytWindow
 TEST_F(LytTree, KeysOnAFreshTreeLeaveTheHiddenRootAlone)
 {
     wxTreeCtrl& control = *tree->GetTree();
-    ASSERT_FALSE(control.GetSelection().IsOk());
+    ASSERT_TRUE(control.GetFocusedItem() == control.GetRootItem());
     const std::size_t items = control.GetCount();
     // Each as it goes down and as the character it types (which the control acts on).
     const int keys[] = {WXK_NUMPAD_SUBTRACT, '-', WXK_SUBTRACT, WXK_NUMPAD_ADD, '+', WXK_NUMPAD_MULTIPLY, '*',
