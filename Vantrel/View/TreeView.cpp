@@ -23,7 +23,7 @@ public:
     int Code;
 };
 
-static_assert(CTreeView::MaxInsertedItems == 100000, "CutText names the bound");
+static_assert(CTreeView::MaxInsertedItems == 50000, "CutText names the bound");
 static_assert(CTreeView::MaxPaneItems == 50000, "BulkCutText names the bound");
 
 // The keys that open, close or activate the current item.
@@ -55,7 +55,7 @@ TreeItem Item(const wxTreeItemId& item)
 } // namespace
 
 const char* const CTreeView::CutText =
-    "Opening an item stopped at 100,000 new items: an item left without its children fills when it is opened.";
+    "Opening an item stopped at 50,000 new items: an item left without its children fills when it is opened.";
 const char* const CTreeView::BulkCutText =
     "Opening all items stopped at 50,000 items in the pane: an item left without its children fills when it is opened.";
 

@@ -41,7 +41,8 @@ class CTreeView : public CVantrelView, public ThreeDObjectTree
 public:
     // The items one opening (or one action opening many items) adds at most.
     static constexpr std::size_t MaxInsertedItems = ThreeDObjectTree::MaxInsertedItems;
-    // The items an action opening many items leaves the pane holding at most.
+    // The items an action opening many items leaves the pane holding at most (a single opening
+    // may go past it, by its own bound).
     static constexpr std::size_t MaxPaneItems = 50000;
     // The notice of an opening that stopped at the bound.
     static const char* const CutText;
