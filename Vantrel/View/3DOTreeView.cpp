@@ -167,7 +167,28 @@ void C3DOTreeView::ContextMenuAt(const wxPoint& point)
         return;
     int flags = 0;
     const wxTreeItemId item = tree->HitTest(point, flags);
-    if (!item.IsOk() || (flags & wxTREE_HITTEST_NOWHERE) != 0 || GetNodeId(item) == -1)
+    if (!item.IsOk() || (flags & wxTREE_HITTEST_NOWHERE) != 0)
+        return;
+    ContextMenuFor(item, point);
+}
+
+void C3DOTreeView::ContextMenuKey(const wxTreeItemId& item)
+{
+    wxTreeCtrl* tree = GetTree();
+    if (tree == nullptr)
+        return;
+    // Below the item's label, at its left end (at the pane's top left when it is out of view).
+    tree->EnsureVisible(item);
+    wxRect rect;
+    const wxPoint point = tree->GetBoundingRect(item, rect, true) ? wxPoint(rect.GetLeft(), rect.GetBottom())
+                                                                  : wxPoint(0, 0);
+    ContextMenuFor(item, point);
+}
+
+void C3DOTreeView::ContextMenuFor(const wxTreeItemId& item, const wxPoint& point)
+{
+    wxTreeCtrl* tree = GetTree();
+    if (GetNodeId(item) == -1)
         return;
     tree->SetFocus();
     if (tree->GetSelection() != item)

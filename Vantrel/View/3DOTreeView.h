@@ -8,7 +8,8 @@
 //   sender, so this pane does not receive it).
 // - A right click selects the item under the mouse first, then shows the popup of menu 146 for
 //   its kind (the root, a handle, an object list, a transformation; other kinds show none);
-//   right-clicking where there is no item does nothing.
+//   right-clicking where there is no item does nothing. The Menu key and Shift+F10 show the
+//   selected item's popup below its label.
 // - The insert commands make a child of the right-clicked node, set the modified flag and tell
 //   every pane (this one too), which refills the selected item.
 // - Find (F3) asks for an id and selects the first node of that id below the selected node (the
@@ -59,6 +60,8 @@ public:
 
     // What a right click at a point of the tree window (client coordinates) does.
     void ContextMenuAt(const wxPoint& point);
+    // The popup of an item, shown at a point of the tree window.
+    void ContextMenuFor(const wxTreeItemId& item, const wxPoint& point);
     // What Find does once the id is known: select the node of that id below the selected node.
     void FindId(int id);
 
@@ -67,6 +70,7 @@ protected:
     // Two levels below the item, within the allowance.
     std::size_t Fill(const wxTreeItemId& item, std::size_t allowance) override;
     void FillChildren(const wxTreeItemId& item) override;
+    void ContextMenuKey(const wxTreeItemId& item) override;
 
 private:
     C3DODoc* GetTdoDocument() const;

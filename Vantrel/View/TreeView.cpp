@@ -23,7 +23,25 @@ public:
     int Code;
 };
 
-static_assert(CTreeView::MaxInsertedItems == 100000, "CutText names the bound");
+static_assert(CTreeView::MaxInsertedItems == 50000, "CutText names the bound");
+static_assert(CTreeView::MaxPaneItems == 50000, "BulkCutText names the bound");
+
+// The keys that open, close or activate the current item.
+bool ActsOnItem(int key)
+{
+    switch (key)
+    {
+    case '*': case '+': case '-': case '=':
+    case WXK_MULTIPLY: case WXK_ADD: case WXK_SUBTRACT:
+    case WXK_NUMPAD_MULTIPLY: case WXK_NUMPAD_ADD: case WXK_NUMPAD_SUBTRACT:
+    case WXK_LEFT: case WXK_NUMPAD_LEFT: case WXK_RIGHT: case WXK_NUMPAD_RIGHT:
+    case WXK_RETURN: case WXK_NUMPAD_ENTER: case WXK_SPACE: case WXK_NUMPAD_SPACE:
+    case WXK_F2: case WXK_DELETE: case WXK_NUMPAD_DELETE:
+        return true;
+    default:
+        return false;
+    }
+}
 
 wxTreeItemId ItemOf(TreeItem item)
 {
@@ -37,12 +55,14 @@ TreeItem Item(const wxTreeItemId& item)
 } // namespace
 
 const char* const CTreeView::CutText =
-    "Opening an item stopped at 100,000 new items: an item left without its children fills when it is opened.";
+    "Opening an item stopped at 50,000 new items: an item left without its children fills when it is opened.";
+const char* const CTreeView::BulkCutText =
+    "Opening all items stopped at 50,000 items in the pane: an item left without its children fills when it is opened.";
 
 wxWindow* CTreeView::CreatePane(wxWindow* parent)
 {
     m_pane = new CNoticePane(parent);
-    m_tree = new CTreeViewCtrl(m_pane, GetTreeStyle(), MaxInsertedItems);
+    m_tree = new CTreeViewCtrl(m_pane, GetTreeStyle(), MaxInsertedItems, MaxPaneItems);
     // The pane's layout (when its notice bar shows or hides) would otherwise ask the control
     // for its best size, which measures every item it holds.
     m_tree->SetMinSize(m_tree->FromDIP(wxSize(16, 16)));
@@ -51,7 +71,7 @@ wxWindow* CTreeView::CreatePane(wxWindow* parent)
     wxWeakRef<CTreeView> self(this);
     m_pane->GetBar()->SetOnClose([self] {
         if (self)
-            self->m_cut = false;
+            self->m_cut.clear();
     });
     // Bound with this view as the handler, so that the bindings go with the view when the
     // window outlives it; bound handlers come before the control's own handling of the keys.
@@ -96,12 +116,33 @@ void CTreeView::FillChildren(const wxTreeItemId& item)
     Fill(item, MaxInsertedItems);
 }
 
+void CTreeView::ContextMenuKey(const wxTreeItemId&)
+{
+}
+
+bool CTreeView::IsHiddenRoot(const wxTreeItemId& item) const
+{
+    return item.IsOk() && item == m_tree->GetRootItem() && m_tree->HasFlag(wxTR_HIDE_ROOT);
+}
+
 void CTreeView::OnTreeKey(wxKeyEvent& event)
 {
+    const int key = event.GetKeyCode();
+    // The control would open, close or activate its hidden top item (which it may not).
+    const wxTreeItemId current = m_tree->GetFocusedItem();
+    if ((!current.IsOk() || IsHiddenRoot(current)) && ActsOnItem(key))
+        return;
+    if (event.GetEventType() == wxEVT_KEY_DOWN &&
+        (key == WXK_MENU || key == WXK_WINDOWS_MENU || (key == WXK_F10 && event.GetModifiers() == wxMOD_SHIFT)))
+    {
+        const wxTreeItemId selected = m_tree->GetSelection();
+        if (selected.IsOk() && !IsHiddenRoot(selected))
+            ContextMenuKey(selected);
+        return;
+    }
     // The control's own * would open every item below without a bound; handled here, the
     // control does nothing more with the key (the keypad's * as it goes down, the character *
     // as it is typed).
-    const int key = event.GetKeyCode();
     if (key != '*' && key != WXK_MULTIPLY && key != WXK_NUMPAD_MULTIPLY)
     {
         event.Skip();
@@ -117,14 +158,18 @@ bool CTreeView::ExpandAll(const wxTreeItemId& item)
     wxBusyCursor wait;
     // One action: its openings share the bound, and the control is laid out once at the end.
     wxWindowUpdateLocker frozen(m_tree);
-    ThreeDObjectTreeExpandAll expand(*this, [this](TreeItem open, std::size_t) {
-        const wxTreeItemId opened = ItemOf(open);
-        if (m_tree->IsExpanded(opened) || (opened == m_tree->GetRootItem() && m_tree->HasFlag(wxTR_HIDE_ROOT)))
-            return std::size_t(0);
-        const std::size_t before = m_tree->GetAllowance();
-        m_tree->Expand(opened);
-        return before - m_tree->GetAllowance();
-    });
+    const std::size_t allowance = m_tree->GetAllowance();
+    ThreeDObjectTreeExpandAll expand(
+        *this,
+        [this](TreeItem open, std::size_t) {
+            const wxTreeItemId opened = ItemOf(open);
+            if (m_tree->IsExpanded(opened) || IsHiddenRoot(opened))
+                return std::size_t(0);
+            const std::size_t before = m_tree->GetAllowance();
+            m_tree->Expand(opened);
+            return before - m_tree->GetAllowance();
+        },
+        allowance);
     const bool whole = expand.Run(Item(item));
     if (!whole)
         NoteCut();
@@ -184,7 +229,7 @@ wxTreeItemId CTreeView::Descend(const wxTreeItemId& from, const std::vector<int>
         }
         if (!next.IsOk())
             return wxTreeItemId();
-        if (open && !(current == m_tree->GetRootItem() && m_tree->HasFlag(wxTR_HIDE_ROOT)))
+        if (open && !IsHiddenRoot(current))
             OpenFilled(current);
         current = next;
     }
@@ -220,9 +265,10 @@ void CTreeView::SetStandingNotice(const std::string& text)
 
 void CTreeView::NoteCut()
 {
+    const bool bulk = m_tree != nullptr && m_tree->InBulk();
     if (m_tree != nullptr)
         m_tree->SpendAll();
-    m_cut = true;
+    m_cut = bulk ? BulkCutText : CutText;
     ShowNotices();
 }
 
@@ -233,8 +279,8 @@ void CTreeView::ShowNotices()
     std::vector<std::string> lines;
     if (!m_standing.empty())
         lines.push_back(m_standing);
-    if (m_cut)
-        lines.push_back(CutText);
+    if (!m_cut.empty())
+        lines.push_back(m_cut);
     m_pane->GetBar()->SetLines(lines);
 }
 

@@ -7,13 +7,16 @@
 // - Children are made only by the base's filling, when an item is opened (the subclass's Fill):
 //   however the item is opened (a click on its expander, a double click, Right, +, the keypad,
 //   the pane's own calls).
-// - One opening adds at most MaxInsertedItems items; all the openings of one action that opens
-//   many items (*, the control's ExpandAllChildren and ExpandAll, which freeze the control while
-//   they run: see CTreeViewCtrl) share that bound. An item whose children the bound left out
-//   keeps its expander and fills when it is opened again; the notice bar says that the opening
-//   stopped (CutText).
+// - One opening adds at most MaxInsertedItems items (CutText when it stops there). The openings
+//   of one action that opens many items (*, the control's ExpandAllChildren and ExpandAll, which
+//   freeze the control while they run: see CTreeViewCtrl) stop once the pane holds MaxPaneItems
+//   items (BulkCutText), so repeating the action adds nothing more. An item whose children a
+//   bound left out keeps its expander and fills when it is opened again.
 // - * (the keypad's, or the character) never reaches the control, whose own expand-all has no
 //   bound: the base opens the selected item and the items below it (ExpandAll) within the bound.
+// - No key acts on a hidden root: while the current item is the hidden top item (nothing
+//   selected yet), the keys that open, close or activate an item do nothing.
+// - The Menu key and Shift+F10 ask the pane for the selected item's menu (ContextMenuKey).
 // - Find goes down a path of codes from an item, giving each item on the way the children it
 //   lacks (its children only), opens them and selects the item found (Reveal); a look-up goes
 //   down the same way without opening or selecting (Descend).
@@ -38,8 +41,13 @@ class CTreeView : public CVantrelView, public ThreeDObjectTree
 public:
     // The items one opening (or one action opening many items) adds at most.
     static constexpr std::size_t MaxInsertedItems = ThreeDObjectTree::MaxInsertedItems;
+    // The items an action opening many items leaves the pane holding at most (a single opening
+    // may go past it, by its own bound).
+    static constexpr std::size_t MaxPaneItems = 50000;
     // The notice of an opening that stopped at the bound.
     static const char* const CutText;
+    // The notice of an action opening many items that stopped at the pane's bound.
+    static const char* const BulkCutText;
 
     wxWindow* CreatePane(wxWindow* parent) override;
 
@@ -74,6 +82,8 @@ protected:
     // Gives an item that has none its children, and only those, for a Find going down through
     // it; the default is Fill.
     virtual void FillChildren(const wxTreeItemId& item);
+    // The Menu key or Shift+F10 with an item selected: the pane's menu for it (none by default).
+    virtual void ContextMenuKey(const wxTreeItemId& item);
 
     // A new item with a code and a UTF-8 text, last among the parent's children (the top item
     // for an invalid parent); opens shows its expander before it has children.
@@ -102,6 +112,8 @@ protected:
 private:
     void OnExpanding(wxTreeEvent& event);
     void OnTreeKey(wxKeyEvent& event);
+    // Whether an item is the top item the control does not show.
+    bool IsHiddenRoot(const wxTreeItemId& item) const;
     void ShowNotices();
     // Opens an item without filling it (its children are there).
     void OpenFilled(const wxTreeItemId& item);
@@ -111,7 +123,8 @@ private:
     // Opening an item fills it (Find opens items it has filled itself).
     bool m_fillOnExpand = true;
     std::string m_standing;
-    bool m_cut = false;
+    // The cut said below the standing line (empty for none).
+    std::string m_cut;
     // The last next sibling given, its parent and its position there (see GetNextSiblingItem);
     // forgotten before each walk.
     mutable wxTreeItemId m_lastSibling;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-CTreeViewCtrl::CTreeViewCtrl(wxWindow* parent, long style, std::size_t budget)
-    : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style), m_budget(budget), m_left(budget)
+CTreeViewCtrl::CTreeViewCtrl(wxWindow* parent, long style, std::size_t budget, std::size_t paneBound)
+    : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style), m_budget(budget),
+      m_paneBound(paneBound), m_left(budget)
 {
 }
 
@@ -23,10 +24,17 @@ void CTreeViewCtrl::SpendAll()
     m_left = 0;
 }
 
+bool CTreeViewCtrl::InBulk() const
+{
+    return IsFrozen();
+}
+
 void CTreeViewCtrl::DoFreeze()
 {
-    // Called when the first freeze begins an action.
-    m_left = m_budget;
+    // Called when the first freeze begins an action: it may add what brings the pane to its
+    // bound (counting the items once an action).
+    const std::size_t held = GetCount();
+    m_left = std::min(m_budget, held < m_paneBound ? m_paneBound - held : 0);
     wxTreeCtrl::DoFreeze();
 }
 

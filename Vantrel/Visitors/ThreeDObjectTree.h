@@ -26,7 +26,7 @@ public:
     // The items that one filling walk, or one expansion of an item and everything below it,
     // inserts at most (unless given a bound of its own). Files whose nodes share subtrees can have
     // far more paths than nodes; the bound keeps the tree from growing without end.
-    static constexpr std::size_t MaxInsertedItems = 100000;
+    static constexpr std::size_t MaxInsertedItems = 50000;
 
     virtual ~ThreeDObjectTree() = default;
 

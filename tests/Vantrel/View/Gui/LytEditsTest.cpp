@@ -51,7 +51,38 @@ protected:
         ASSERT_EQ(DocumentCount(), 0);
     }
 };
+class LytTree : public LytWindow
+{
+};
 } // namespace
+
+// In a fresh layout window nothing is selected: the tree's current item is its hidden top item,
+// which the keys that open, close or activate an item leave alone (the toolkit may not collapse
+// it).
+TEST_F(LytTree, KeysOnAFreshTreeLeaveTheHiddenRootAlone)
+{
+    wxTreeCtrl& control = *tree->GetTree();
+    ASSERT_TRUE(control.GetFocusedItem() == control.GetRootItem());
+    const std::size_t items = control.GetCount();
+    // Each as it goes down and as the character it types (which the control acts on).
+    const int keys[] = {WXK_NUMPAD_SUBTRACT, '-', WXK_SUBTRACT, WXK_NUMPAD_ADD, '+', WXK_NUMPAD_MULTIPLY, '*',
+                        WXK_LEFT, WXK_RIGHT, WXK_RETURN, WXK_MENU};
+    for (int key : keys)
+    {
+        for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_CHAR})
+        {
+            wxKeyEvent press(type);
+            press.m_keyCode = key;
+            press.m_uniChar = key < 128 ? wxChar(key) : 0;
+            press.SetEventObject(&control);
+            control.GetEventHandler()->ProcessEvent(press);
+        }
+        GuiTest::Pump();
+        EXPECT_EQ(control.GetCount(), items) << key;
+        EXPECT_EQ(tree->GetNotice(), "") << key;
+    }
+    EXPECT_FALSE(document->IsModified());
+}
 
 // X of the first control edited from 10 to 4321 and discarded: opened again, the layout shows 10
 // and is unmodified; another edit saved writes the generator's file with that edit alone.

@@ -114,8 +114,8 @@ TEST(PaneBounds, FindSaysWhyItCannotReachANode)
 }
 
 // Opening the first chain group fills its children's children up to the bound: the notice says
-// so, the children left without theirs keep an expander, and opening the group again fills what
-// was left out.
+// so, the children left without theirs keep an expander, and opening the group again (each time
+// within the bound: 316 x 316 grandchildren take two more openings) fills what was left out.
 TEST(PaneBounds, AFillingCutShortSaysSoAndStaysOpenable)
 {
     VelmoTest::TempFolder folder;
@@ -133,8 +133,14 @@ TEST(PaneBounds, AFillingCutShortSaysSoAndStaysOpenable)
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = tree.GetFirstChild(group, cookie); child.IsOk(); child = tree.GetNextChild(group, cookie))
         EXPECT_TRUE(tree.ItemHasChildren(child)) << tree.GetItemText(child);
-    tree.Collapse(group);
-    tree.Expand(group);
+    for (int again = 0; again < 2; ++again)
+    {
+        const std::size_t before = tree.GetCount();
+        tree.Collapse(group);
+        tree.Expand(group);
+        EXPECT_GT(tree.GetCount(), before) << again;
+        EXPECT_LE(tree.GetCount() - before, std::size_t(ThreeDObjectTree::MaxInsertedItems)) << again;
+    }
     for (wxTreeItemId child = tree.GetFirstChild(group, cookie); child.IsOk(); child = tree.GetNextChild(group, cookie))
         EXPECT_GT(tree.GetChildrenCount(child, false), 0u) << tree.GetItemText(child);
     CloseAll();

@@ -291,6 +291,57 @@ TEST_F(Tdo, RightClickMenusByKindAndNothingElsewhere)
     CloseAll();
 }
 
+// The Menu key and Shift+F10 show the selected item's popup (none for a polygon); the keys
+// without the item's menu (F10 alone, Ctrl+F10) show none.
+TEST_F(Tdo, MenuKeyAndShiftF10ShowTheSelectedItemsPopup)
+{
+    Panes panes = OpenGpl("basic.3do");
+    ASSERT_TRUE(panes.IsOk());
+    wxTreeCtrl& tree = *panes.Tree->GetTree();
+    const wxTreeItemId root = RootItem(tree);
+    tree.Expand(root);
+    tree.Expand(Handle(tree, 0));
+    tree.Expand(Handle(tree, 2));
+    Pump();
+    PopupScript popups;
+    auto press = [&](int key, int modifiers) {
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = key;
+        down.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
+        down.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+        down.SetEventObject(&tree);
+        tree.GetEventHandler()->ProcessEvent(down);
+        Pump();
+    };
+    const struct
+    {
+        wxTreeItemId item;
+        int key, modifiers;
+        std::vector<std::vector<std::string>> shown;
+    } cases[] = {
+        {root, WXK_MENU, 0, {{"Insert Handle"}}},
+        {root, WXK_WINDOWS_MENU, 0, {{"Insert Handle"}}},
+        {Handle(tree, 0), WXK_F10, wxMOD_SHIFT, {{"Insert Object List"}}},
+        {Child(tree, Handle(tree, 0), 0), WXK_MENU, 0,
+         {{"Insert Number List", "Insert Object List", "Insert Transformation"}}},
+        {Child(tree, Handle(tree, 2), 0), WXK_MENU, 0, {}},
+        {root, WXK_F10, 0, {}},
+        {root, WXK_F10, wxMOD_CONTROL, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(tree.GetItemText(c.item).utf8_string() + " key " + std::to_string(c.key));
+        tree.SelectItem(c.item);
+        Pump();
+        popups.Shown.clear();
+        press(c.key, c.modifiers);
+        EXPECT_EQ(popups.Shown, c.shown);
+        EXPECT_EQ(tree.GetSelection(), c.item);
+    }
+    EXPECT_FALSE(panes.Doc->IsModified());
+    CloseAll();
+}
+
 TEST_F(Tdo, InsertHandleOnRootSetsModifiedAndAppendsTheItemLast)
 {
     Panes panes = OpenGpl("basic.3do");

@@ -183,6 +183,8 @@ TEST_F(TreeState, ExpandAllOnSharedLevelsEnds)
     ASSERT_TRUE(handle.IsOk());
     const std::pair<wxEventType, int> keys[] = {
         {wxEVT_KEY_DOWN, WXK_NUMPAD_MULTIPLY}, {wxEVT_CHAR, '*'}, {wxEVT_CHAR, WXK_MULTIPLY}};
+    // The first * fills the pane up to its bound; the others, of any kind, add nothing.
+    bool first = true;
     for (auto [type, key] : keys)
     {
         tree.SelectItem(handle);
@@ -190,8 +192,13 @@ TEST_F(TreeState, ExpandAllOnSharedLevelsEnds)
         const std::size_t before = CountItems(tree);
         PressStar(tree, type, key);
         const std::size_t added = CountItems(tree) - before;
-        EXPECT_GT(added, 1000u) << key;
-        EXPECT_LE(added, ThreeDObjectTree::MaxInsertedItems) << key;
+        if (first)
+            EXPECT_GT(added, 1000u) << key;
+        else
+            EXPECT_EQ(added, 0u) << key;
+        first = false;
+        EXPECT_LE(CountItems(tree), CTreeView::MaxPaneItems) << key;
+        EXPECT_EQ(panes.Tree->GetNotice(), CTreeView::BulkCutText) << key;
         EXPECT_TRUE(tree.IsExpanded(handle));
         EXPECT_TRUE(tree.IsExpanded(Child(tree, handle, 0)));
     }

@@ -92,11 +92,17 @@ void ExpectBoundedOpenings(const std::string& path, std::size_t whole)
         way.open(control, root);
         Pump();
         const std::size_t added = control.GetCount() - before;
-        EXPECT_GT(added, CTreeView::MaxInsertedItems / 2);
-        EXPECT_LE(added, CTreeView::MaxInsertedItems);
+        EXPECT_GT(added, CTreeView::MaxPaneItems / 2);
+        EXPECT_LE(control.GetCount(), CTreeView::MaxPaneItems);
         EXPECT_LT(control.GetCount(), whole);
-        EXPECT_EQ(tree->GetNotice(), CTreeView::CutText);
+        EXPECT_EQ(tree->GetNotice(), CTreeView::BulkCutText);
         EXPECT_TRUE(control.IsExpanded(root));
+        // The bound is the pane's: the same action again adds nothing.
+        const std::size_t held = control.GetCount();
+        way.open(control, root);
+        Pump();
+        EXPECT_EQ(control.GetCount(), held);
+        EXPECT_EQ(tree->GetNotice(), CTreeView::BulkCutText);
         // The last item the bound left without its children keeps its expander and makes them
         // when it is opened.
         wxTreeItemId left = root;
