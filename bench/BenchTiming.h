@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <stdlib.h> // mkdtemp
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace BenchTiming
@@ -27,5 +30,14 @@ inline void Report(const char* what, const std::function<void()>& work, double t
     std::sort(times.begin(), times.end());
     std::printf("%-*s best %8.2f ms  median %8.2f ms  (target < %.0f ms)\n", width, what, times.front(),
                 times[runs / 2], target);
+}
+
+// A new folder for the bench's files, named after prefix, in the folder given as the program's
+// first argument, else $TMPDIR or /tmp; empty when it cannot be made.
+inline std::string ScratchFolder(int argc, char** argv, const char* prefix)
+{
+    const char* base = argc > 1 ? argv[1] : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    std::string root = std::string(base) + "/" + prefix + "-XXXXXX";
+    return mkdtemp(root.data()) == nullptr ? std::string() : root;
 }
 } // namespace BenchTiming

@@ -23,6 +23,8 @@
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Papy/Factory/MakeFacets.h"
 
+#include "BenchTiming.h"
+
 using namespace Velmo;
 using namespace Velmo::Papy;
 
@@ -99,9 +101,8 @@ Figures FirstFactory(const std::string& folder, int runs, const char* expectedKi
 
 int main(int argc, char** argv)
 {
-    const char* base = argc > 1 ? argv[1] : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-    std::string root = std::string(base) + "/factory-bench-XXXXXX";
-    if (mkdtemp(root.data()) == nullptr)
+    const std::string root = BenchTiming::ScratchFolder(argc, argv, "factory-bench");
+    if (root.empty())
         return 1;
 
     const std::string n4Head = Le32(1) + Le32(2) + std::string(24, '\0');

@@ -31,6 +31,8 @@
 #define VELMO_BENCH_LOOKUP_PASS 1
 #endif
 
+#include "BenchTiming.h"
+
 using namespace Velmo;
 using namespace Velmo::Papy;
 
@@ -157,9 +159,8 @@ void Fill(const std::string& folder)
 
 int main(int argc, char** argv)
 {
-    const char* base = argc > 1 ? argv[1] : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-    std::string root = std::string(base) + "/lookup-bench-XXXXXX";
-    if (mkdtemp(root.data()) == nullptr)
+    const std::string root = BenchTiming::ScratchFolder(argc, argv, "lookup-bench");
+    if (root.empty())
         return 1;
     const std::string folder = root + "/Monza";
     std::filesystem::create_directories(folder);

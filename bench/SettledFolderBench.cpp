@@ -25,6 +25,8 @@
 #include "Papy/Factory/MakeFacets.h"
 #include "Util/Exception.h"
 
+#include "BenchTiming.h"
+
 using namespace Velmo;
 using namespace Velmo::Papy;
 
@@ -108,9 +110,8 @@ void Print(const char* what, const Figures& figures)
 
 int main(int argc, char** argv)
 {
-    const char* base = argc > 1 ? argv[1] : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-    std::string root = std::string(base) + "/settled-bench-XXXXXX";
-    if (mkdtemp(root.data()) == nullptr)
+    const std::string root = BenchTiming::ScratchFolder(argc, argv, "settled-bench");
+    if (root.empty())
         return 1;
     const std::string folder = root + "/Monza";
     std::filesystem::create_directories(folder);
