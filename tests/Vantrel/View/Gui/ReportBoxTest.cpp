@@ -89,14 +89,20 @@ Shown ShowAndCheck(const std::string& text, const std::string& name, DialogTest:
             Pump();
             mouse.MouseClick();
             EXPECT_TRUE(PumpUntil([&] { return box->GetText()->IsShownOnScreen(); })) << name;
-            // The box grows once the window manager has given it its new size.
+            // The box grows once the window manager has given it its new size, which a busy
+            // manager may do in more than one step: waited for again after the display's
+            // requests are all answered.
             wxWindow* ok = box->FindWindow(wxID_OK);
-            EXPECT_TRUE(PumpUntil([&] {
-                return ok != nullptr && box->GetScreenRect().Contains(ok->GetScreenRect()) &&
+            auto grown = [&] {
+                return ok != nullptr && WorkArea(*box).Contains(box->GetScreenRect()) &&
+                       box->GetScreenRect().Contains(ok->GetScreenRect()) &&
                        box->GetText()->GetSize().GetHeight() > 40;
-            })) << name << ": the details are " << box->GetText()->GetSize().GetHeight() << " high";
+            };
+            EXPECT_TRUE(PumpUntil(grown)) << name << ": the details are " << box->GetText()->GetSize().GetHeight()
+                                          << " high";
             SyncDisplay();
             Pump();
+            PumpUntil(grown);
             ExpectOnScreen(*box, name + ", Details open");
             Shot(box, name + "_details");
         }
