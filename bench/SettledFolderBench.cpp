@@ -24,6 +24,7 @@
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Papy/Factory/MakeFacets.h"
 #include "Util/Exception.h"
+#include "Util/Settled.h"
 
 #include "BenchTiming.h"
 
@@ -50,22 +51,13 @@ double MeanMicroseconds(const std::function<void()>& work)
     return elapsed / calls;
 }
 
-// Waits until the folder's change time (which the system stamps) is further in the past than
-// any clock step of its file system.
+// Waits until the folder's change time is settled by the rule the look-ups keep.
 void WaitForChangeTime(const std::string& folder)
 {
-    for (;;)
-    {
-        struct stat info;
-        if (stat(folder.c_str(), &info) != 0)
-            return;
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        const double changed = info.st_ctim.tv_sec + info.st_ctim.tv_nsec * 1e-9;
-        if (changed + (info.st_ctim.tv_nsec != 0 ? 0.15 : 2.5) < now.tv_sec + now.tv_nsec * 1e-9)
-            return;
+    struct stat info;
+    while (stat(folder.c_str(), &info) == 0 &&
+           !Util::IsSettled(S64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec, Util::ClockNow()))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
 }
 
 void Write(const std::string& path, const std::string& bytes)

@@ -200,6 +200,18 @@ void Command(int id)
     Pump();
 }
 
+void PressKey(wxWindow& window, wxEventType type, int key, int modifiers, wxChar character)
+{
+    wxKeyEvent press(type);
+    press.m_keyCode = key;
+    press.m_uniChar = character != 0 ? character : (key < 128 ? wxChar(key) : 0);
+    press.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
+    press.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+    press.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(press);
+    Pump();
+}
+
 CVantrelDoc* Open(const std::string& path)
 {
     wxDocument* document = Manager().CreateDocument(CPathText::ToWx(path), wxDOC_SILENT);

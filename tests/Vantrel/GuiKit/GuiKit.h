@@ -54,6 +54,10 @@ void SyncDisplay();
 
 // Sends a command to the main window as its menu would (the active document window first).
 void Command(int id);
+// Sends a key to a window as the keyboard does (wxEVT_KEY_DOWN as it goes down, wxEVT_CHAR as
+// it is typed), with the modifiers (wxMOD_SHIFT, wxMOD_CONTROL) held; the character is the key's
+// own for a key below 128 unless given. Pumps after it.
+void PressKey(wxWindow& window, wxEventType type, int key, int modifiers = 0, wxChar character = 0);
 // Opens a file (a path of any bytes) as File Open would after its dialog, and waits until its
 // panes are on the screen and their sizes have settled; null when the open failed.
 CVantrelDoc* Open(const std::string& path);

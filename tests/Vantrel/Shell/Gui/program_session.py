@@ -255,10 +255,10 @@ def main(argv):
                              "of this many polygons (no session, no verdict)")
     parser.add_argument("--runs", type=int, default=3, help="runs of --open-times")
     args = parser.parse_args(argv[1:])
-    for tool in ("Xvfb", "xdotool"):
-        if shutil.which(tool) is None:
-            print("%s is missing (scripts/packages.txt lists its package)" % tool)
-            return 1
+    missing = screen_kit.missing_tool("Xvfb", "xdotool")
+    if missing:
+        print(missing)
+        return 1
     if args.open_times:
         return open_times(args.program, args.open_times, args.runs, args.deadline)
     deadline = time.monotonic() + args.deadline

@@ -70,14 +70,7 @@ TEST_F(LytTree, KeysOnAFreshTreeLeaveTheHiddenRootAlone)
     for (int key : keys)
     {
         for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_CHAR})
-        {
-            wxKeyEvent press(type);
-            press.m_keyCode = key;
-            press.m_uniChar = key < 128 ? wxChar(key) : 0;
-            press.SetEventObject(&control);
-            control.GetEventHandler()->ProcessEvent(press);
-        }
-        GuiTest::Pump();
+            GuiTest::PressKey(control, type, key);
         EXPECT_EQ(control.GetCount(), items) << key;
         EXPECT_EQ(tree->GetNotice(), "") << key;
     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -250,5 +251,17 @@ inline void EditField(Panes& panes, const std::string& label, int field, const s
 inline wxTreeItemId Handle(wxTreeCtrl& tree, std::size_t index)
 {
     return Child(tree, RootItem(tree), index + 1);
+}
+
+// Opens the root and the handles of the given indices (the menus' cases of basic.3do), and
+// returns the root.
+inline wxTreeItemId OpenHandles(wxTreeCtrl& tree, std::initializer_list<std::size_t> handles)
+{
+    const wxTreeItemId root = RootItem(tree);
+    tree.Expand(root);
+    for (std::size_t index : handles)
+        tree.Expand(Handle(tree, index));
+    GuiTest::Pump();
+    return root;
 }
 } // namespace TdoTest

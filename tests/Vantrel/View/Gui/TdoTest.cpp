@@ -239,11 +239,7 @@ TEST_F(Tdo, RightClickMenusByKindAndNothingElsewhere)
     Panes panes = OpenGpl("basic.3do");
     ASSERT_TRUE(panes.IsOk());
     wxTreeCtrl& tree = *panes.Tree->GetTree();
-    const wxTreeItemId root = RootItem(tree);
-    tree.Expand(root);
-    tree.Expand(Handle(tree, 0));
-    tree.Expand(Handle(tree, 2));
-    Pump();
+    const wxTreeItemId root = OpenHandles(tree, {0, 2});
     PopupScript popups;
 
     // A polygon: selected first, then no menu.
@@ -298,21 +294,8 @@ TEST_F(Tdo, MenuKeyAndShiftF10ShowTheSelectedItemsPopup)
     Panes panes = OpenGpl("basic.3do");
     ASSERT_TRUE(panes.IsOk());
     wxTreeCtrl& tree = *panes.Tree->GetTree();
-    const wxTreeItemId root = RootItem(tree);
-    tree.Expand(root);
-    tree.Expand(Handle(tree, 0));
-    tree.Expand(Handle(tree, 2));
-    Pump();
+    const wxTreeItemId root = OpenHandles(tree, {0, 2});
     PopupScript popups;
-    auto press = [&](int key, int modifiers) {
-        wxKeyEvent down(wxEVT_KEY_DOWN);
-        down.m_keyCode = key;
-        down.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
-        down.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
-        down.SetEventObject(&tree);
-        tree.GetEventHandler()->ProcessEvent(down);
-        Pump();
-    };
     const struct
     {
         wxTreeItemId item;
@@ -334,7 +317,7 @@ TEST_F(Tdo, MenuKeyAndShiftF10ShowTheSelectedItemsPopup)
         tree.SelectItem(c.item);
         Pump();
         popups.Shown.clear();
-        press(c.key, c.modifiers);
+        PressKey(tree, wxEVT_KEY_DOWN, c.key, c.modifiers);
         EXPECT_EQ(popups.Shown, c.shown);
         EXPECT_EQ(tree.GetSelection(), c.item);
     }

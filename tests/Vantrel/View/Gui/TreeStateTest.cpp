@@ -63,12 +63,7 @@ void OpenPaths(C3DOTreeView& view, const wxTreeItemId& item, std::vector<int> pa
 // Presses * in the tree as the keyboard does: the keypad's key going down, or the character.
 void PressStar(wxTreeCtrl& tree, wxEventType type, int key)
 {
-    wxKeyEvent press(type);
-    press.m_keyCode = key;
-    press.m_uniChar = '*';
-    press.SetEventObject(&tree);
-    tree.GetEventHandler()->ProcessEvent(press);
-    Pump();
+    PressKey(tree, type, key, 0, '*');
 }
 
 class TreeState : public testing::Test

@@ -51,12 +51,7 @@ std::string Generate(const VelmoTest::TempFolder& folder, const std::string& com
 // Presses * in the tree as the keyboard does: the keypad's key going down, or the character.
 void PressStar(wxTreeCtrl& tree, wxEventType type, int key)
 {
-    wxKeyEvent press(type);
-    press.m_keyCode = key;
-    press.m_uniChar = '*';
-    press.SetEventObject(&tree);
-    tree.GetEventHandler()->ProcessEvent(press);
-    Pump();
+    PressKey(tree, type, key, 0, '*');
 }
 
 // Every way of opening an item and all below it at once.

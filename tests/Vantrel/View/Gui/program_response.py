@@ -294,6 +294,25 @@ def wait(condition, cap):
         time.sleep(POLL)
 
 
+def missing_tool(*tools):
+    """Says which of the programs a script drives (Xvfb, xdotool, ...) is missing; None when all
+    are there."""
+    for tool in tools:
+        if shutil.which(tool) is None:
+            return "%s is missing (scripts/packages.txt lists its package)" % tool
+    return None
+
+
+def end_program(run, folder):
+    """Ends the run's program and waits until its last windows went with it; its peak memory and
+    how it ended (None for a kill of ours or a normal end); its folder removed."""
+    run.program.kill()
+    wait(lambda: not [w for w in run.toplevels() if w.width > 1], MENU_CAP)
+    peak, ended = run.program.ending()
+    shutil.rmtree(folder, ignore_errors=True)
+    return peak, ended
+
+
 class Run:
     """One file in one mode: the waits and the figures."""
 
@@ -525,16 +544,12 @@ def measure(program_path, path, display, screen, mode_key, shots, name):
         if run.start() and run.command(mode_key, shots, name):
             run.quit()
     finally:
-        program.kill()
-        # The last windows of the program go with it.
-        wait(lambda: not [w for w in run.toplevels() if w.width > 1], MENU_CAP)
-    peak, ended = program.ending()
+        peak, ended = end_program(run, folder)
     if peak is not None:
         run.set("peak", peak, PEAK_TARGET, "MB")
     if ended is not None:
         run.miss("the program ended so: " + ended)
     run.notes += program.output()
-    shutil.rmtree(folder, ignore_errors=True)
     return run
 
 
@@ -598,10 +613,10 @@ def main(argv):
     parser.add_argument("--mode", choices=[m for m, _ in MODES])
     parser.add_argument("--shots", help="a folder for a screen shot of each run after its picture")
     args = parser.parse_args(argv[1:])
-    for tool in ("Xvfb", "xdotool", "import"):
-        if shutil.which(tool) is None:
-            print("%s is missing (scripts/packages.txt lists its package)" % tool)
-            return 1
+    missing = missing_tool("Xvfb", "xdotool", "import")
+    if missing:
+        print(missing)
+        return 1
     cases = [c for c in CASES if args.only in (None, c[0])]
     modes = [m for m in MODES if args.mode in (None, m[0])]
     if args.shots:

@@ -119,14 +119,11 @@ def measure(program_path, path, display, screen, picture_cap, panes=False):
             misses.append("quit: the program still runs %.0f s after Ctrl+Q" % QUIT_CAP)
         return figures, misses, program
     finally:
-        program.kill()
-        response.wait(lambda: not [w for w in run.toplevels() if w.width > 1], MENU_CAP)
-        peak, ended = program.ending()
+        peak, ended = response.end_program(run, folder)
         if peak is not None:
             figures["peak"] = peak
         if ended is not None:
             misses.append("the program ended so: " + ended)
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 def main(argv):
@@ -137,10 +134,10 @@ def main(argv):
     parser.add_argument("--track", help="the .track path to open in place of the samples")
     parser.add_argument("--cap", type=float, default=30.0, help="the wait for the first picture, in seconds")
     args = parser.parse_args(argv[1:])
-    for tool in ("Xvfb", "xdotool"):
-        if shutil.which(tool) is None:
-            print("%s is missing (scripts/packages.txt lists its package)" % tool)
-            return 1
+    missing = response.missing_tool("Xvfb", "xdotool")
+    if missing:
+        print(missing)
+        return 1
     shapes = [] if args.track else args.shape or [["1000", "1000", "alternate"]]
     samples = tempfile.mkdtemp(prefix="track-response-samples-")
     try:

@@ -92,14 +92,11 @@ def measure(program_path, path, display, screen, select, measured):
             response.key(display, "Escape")
         return figures, misses
     finally:
-        program.kill()
-        response.wait(lambda: not [w for w in run.toplevels() if w.width > 1], MENU_CAP)
-        peak, ended = program.ending()
+        peak, ended = response.end_program(run, folder)
         if peak is not None:
             figures["peak"] = peak
         if ended is not None and "signal 9" not in ended:
             misses.append("the program ended so: " + ended)
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 def main(argv):
@@ -107,10 +104,10 @@ def main(argv):
     parser.add_argument("--program", required=True)
     parser.add_argument("--runs", type=int, default=3)
     args = parser.parse_args(argv[1:])
-    for tool in ("Xvfb", "xdotool"):
-        if shutil.which(tool) is None:
-            print("%s is missing (scripts/packages.txt lists its package)" % tool)
-            return 1
+    missing = response.missing_tool("Xvfb", "xdotool")
+    if missing:
+        print(missing)
+        return 1
     samples = tempfile.mkdtemp(prefix="tree-response-samples-")
     try:
         with response.own_display() as (display, screen):
