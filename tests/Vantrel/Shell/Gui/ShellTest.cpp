@@ -510,6 +510,21 @@ TEST(Shell, ProgramWithMissingCodePageNameShowsItsMessage)
 
 namespace
 {
+// The dark pixels (text) of a shot of the screen that were not dark in the shot before it.
+int NewDarkPixels(const wxImage& shot, const wxImage& before)
+{
+    if (!shot.IsOk() || !before.IsOk() || shot.GetSize() != before.GetSize())
+        return -1;
+    auto dark = [](const wxImage& image, int x, int y) {
+        return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 100;
+    };
+    int count = 0;
+    for (int y = 0; y < shot.GetHeight(); ++y)
+        for (int x = 0; x < shot.GetWidth(); ++x)
+            count += dark(shot, x, y) && !dark(before, x, y);
+    return count;
+}
+
 // Starts the program in a folder with a file's name that holds a dump of 'W's, waits until its
 // window shows the dump (the shot of the screen then saved under the given name) and ends the
 // program.
@@ -520,9 +535,9 @@ void ProgramShowingADump(const VelmoTest::TempFolder& folder, const std::string&
     EXPECT_GE(child, 0);
     if (child < 0)
         return;
-    // The program's window stands at the top left, above ours, with the dump below its menu
-    // and tabs.
-    const wxRect dump(0, 100, 900, 400);
+    // The window manager places the program's window where it sees fit: the dump is the text
+    // that was not on the screen before, of many lines.
+    const int dumpText = 10000;
     wxImage shot;
     int status = 0;
     bool ended = false;
@@ -530,15 +545,12 @@ void ProgramShowingADump(const VelmoTest::TempFolder& folder, const std::string&
         [&] {
             ended = waitpid(child, &status, WNOHANG) == child;
             shot = ScreenShot("");
-            // Changed from the screen before it (where ours, with the window manager's frame,
-            // may have dark pixels of its own).
-            return ended || (DarkPixels(shot, dump) >= 1000 && DifferentPixels(shot, empty, dump) > 1000);
+            return ended || NewDarkPixels(shot, empty) >= dumpText;
         },
         20000);
     SaveShot(shot, shotName);
     EXPECT_FALSE(ended) << "the program ended: " << status;
-    EXPECT_GE(DarkPixels(shot, dump), 1000);
-    EXPECT_GT(DifferentPixels(shot, empty, dump), 1000);
+    EXPECT_GE(NewDarkPixels(shot, empty), dumpText);
     if (!ended)
     {
         kill(child, SIGKILL);
