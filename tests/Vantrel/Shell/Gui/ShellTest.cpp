@@ -510,19 +510,19 @@ TEST(Shell, ProgramWithMissingCodePageNameShowsItsMessage)
 
 namespace
 {
-// The dark pixels (text) of a shot of the screen that were not dark in the shot before it.
+// The dark pixels (text) of a shot of the screen inside the rectangle that holds every pixel
+// changed since the shot before it: the text of a window that came, wherever it was placed.
 int NewDarkPixels(const wxImage& shot, const wxImage& before)
 {
     if (!shot.IsOk() || !before.IsOk() || shot.GetSize() != before.GetSize())
         return -1;
-    auto dark = [](const wxImage& image, int x, int y) {
-        return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 100;
-    };
-    int count = 0;
+    wxRect changed;
     for (int y = 0; y < shot.GetHeight(); ++y)
         for (int x = 0; x < shot.GetWidth(); ++x)
-            count += dark(shot, x, y) && !dark(before, x, y);
-    return count;
+            if (shot.GetRed(x, y) != before.GetRed(x, y) || shot.GetGreen(x, y) != before.GetGreen(x, y) ||
+                shot.GetBlue(x, y) != before.GetBlue(x, y))
+                changed.Union(wxRect(x, y, 1, 1));
+    return changed.IsEmpty() ? 0 : DarkPixels(shot, changed);
 }
 
 // Starts the program in a folder with a file's name that holds a dump of 'W's, waits until its
