@@ -1,7 +1,6 @@
-// Replays kept inputs through a harness's entry, as libFuzzer does with the files it is given,
-// in a build without libFuzzer: every file named, and every file of a folder named, in name
-// order. A finding ends the process (Judge.h), so a run that ends with status 0 passed them all.
-#include <algorithm>
+// Replays the files of the folders named through a harness's entry, as libFuzzer replays the
+// files it is given, in a build without libFuzzer. A finding ends the process (Judge.h), so a
+// run that ends with status 0 passed every file.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -13,28 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 int main(int argc, char** argv)
 {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> inputs;
+    int count = 0;
     for (int i = 1; i < argc; ++i)
-        if (fs::is_directory(argv[i]))
-            for (const auto& entry : fs::directory_iterator(argv[i]))
-                inputs.push_back(entry.path());
-        else
-            inputs.push_back(argv[i]);
-    std::sort(inputs.begin(), inputs.end());
-    for (const auto& input : inputs)
-    {
-        std::ifstream file(input, std::ios::binary);
-        if (!file)
+        for (const auto& entry : std::filesystem::directory_iterator(argv[i]))
         {
-            std::fprintf(stderr, "cannot read %s\n", input.c_str());
-            return 2;
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+            std::printf("%s (%zu bytes)\n", entry.path().c_str(), bytes.size());
+            std::fflush(stdout);
+            LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+            ++count;
         }
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-        std::printf("%s (%zu bytes)\n", input.c_str(), bytes.size());
-        std::fflush(stdout);
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-    }
-    std::printf("%zu inputs, no finding\n", inputs.size());
-    return inputs.empty() ? 2 : 0;
+    std::printf("%d inputs, no finding\n", count);
+    return count == 0 ? 2 : 0;
 }

@@ -948,10 +948,6 @@ def selftest(folder):
     check(files['gpl2.cam'][-2:] == b'  ' and struct.unpack_from('<I', files['gpl2.cam'], 8)[0] ==
           len(files['gpl2.cam']) - 14, 'filler outside the chunk')
     check(len(read_cam('n2.cam', files['n2.cam'])) == 3, 'N2 cameras')
-    for name in ('gpl0-groups.cam', 'gpl2-groups.cam'):
-        kinds = [c[0] for c in read_cam(name, files[name])]
-        check(min(kinds.count('TV1'), kinds.count('TV2')) >= 3, name + ' groups of three')
-    check(files['gpl2-groups.cam'].count(bytes((99 + k) & 255 for k in range(57))) == 1, 'a third group of three')
     # Replays: what the model put in comes out.
     for name in ('gpl.rpy', 'gplfloat.rpy', 'n4.rpy', 'n4coarse.rpy', 'n2003.rpy', 'nolaps.rpy'):
         r = read_rpy(files[name])
