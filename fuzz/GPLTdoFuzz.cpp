@@ -1,7 +1,7 @@
 // libFuzzer harness of the GPL .3do reader. Each input is loaded from memory, plain and with the
 // strict checks on. A file that loads is used as an editor would: the whole tree is walked and
-// every node's values are asked, every node is written, the file is saved and the saved file
-// must load back holding the same tree. The load, the walks and the questions are judged by the
+// every node's values are asked, the file is saved, every node the save wrote is written again
+// on its own, and the saved file must load back holding the same tree. The load, the walks and the questions are judged by the
 // load's rule; the save may refuse a file it cannot write before it writes anything (then the
 // tree is as it was); the reload and the saves after it must work (Judge.h).
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "Papy/GPL/GPLSaveSupport.h"
 #include "Papy/GPL/GPLTdoFile.h"
+#include "Papy/GPL/GPLTdoSave.h"
 #include "Papy/Model/ThreeDObjectHandle.h"
 #include "Papy/Model/ThreeDObjectRoot.h"
 #include "Papy/Model/Options.h"
@@ -44,18 +45,24 @@ void AskNode(VelmoFuzz::Judge& judge, Papy::ThreeDObject& node)
     judge.Ask([&] { node.GetName(); });
 }
 
-// Writes each node of a file the save accepted to a scratch block, as the save writes it: the
-// save's checks (references to the root or a handle, missing nodes) come first, so a node is
-// never written alone where the save would refuse the file. A node the save does not reach
-// may still name what has no record: its lone write is judged as a question.
+// Writes on its own, to a scratch block, each node the save wrote (gave an offset), as the save
+// writes it, and the root and the handles: the save's checks (references to the root or a
+// handle, missing nodes) have passed for each of these. A node no root or handle reaches has no
+// record in the saved file; the program never writes it, so neither does the harness.
 void WriteNodes(VelmoFuzz::Judge& judge, const Papy::GPLTdoFile& file, std::size_t size)
 {
     Util::MemoryStream scratch(VelmoTest::Bytes(size * 2 + 256), "scratch");
     for (const auto& entry : file.GetSubObjects())
-        judge.Ask([&] {
-            scratch.Seek(0);
-            entry.second->Write(scratch, 0);
-        });
+    {
+        Papy::ThreeDObject& node = *entry.second;
+        const bool frame = Papy::GPLTdoSave::IsFrameNode(node);
+        const U64 offset = frame ? 0 : node.GetFileOffset();
+        if (frame || offset != 0)
+            judge.Ask([&] {
+                scratch.Seek(0);
+                node.Write(scratch, U32(offset));
+            });
+    }
 }
 
 void Exercise(VelmoFuzz::Judge& judge, const std::uint8_t* data, std::size_t size)

@@ -24,3 +24,10 @@ if(TARGET PapyGPLTests)
   add_dependencies(PapyGPLTests GPLSamples)
   target_compile_definitions(PapyGPLTests PRIVATE VELMO_GPL_SAMPLE_DIR="${VELMO_GPL_SAMPLE_DIR}")
 endif()
+
+# The GPL harness's kept findings (tests/data/fuzz/gpl), replayed in every build through the
+# harness itself, its entry called by a plain driver in place of libFuzzer: each must pass.
+add_executable(GPLTdoFuzzReplay ${PROJECT_SOURCE_DIR}/fuzz/GPLTdoFuzz.cpp ${PROJECT_SOURCE_DIR}/fuzz/Replay.cpp)
+target_link_libraries(GPLTdoFuzzReplay PRIVATE ${VELMO_PAPY_LIBRARIES} VelmoUtil)
+target_include_directories(GPLTdoFuzzReplay PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+add_test(NAME GPLTdoFuzzKeptFindings COMMAND GPLTdoFuzzReplay ${PROJECT_SOURCE_DIR}/tests/data/fuzz/gpl)

@@ -178,6 +178,12 @@ def cam_samples():
         'gpl2bare.cam': gpl_cam(2, [], tv2, third=(), tail=tail),
         'n2.cam': n2,
     }
+    # Groups of three cameras and more, of both versions: from these seeds a fuzzer reaches every
+    # camera a save writes, not only the first two of a group.
+    many = [(cam_values(30 + 5 * i), i % 2, (i * 3) & 255) for i in range(4)]
+    third3 = third + [bytes((99 + k) & 255 for k in range(57))]
+    files['gpl0-groups.cam'] = gpl_cam(0, many, many[1:], pit)
+    files['gpl2-groups.cam'] = gpl_cam(2, many[1:], many, third=third3, tail=tail)
     crafted = [
         ('cam-id.cam', b'XCAM' + gpl_cam(0, tv1, tv2, pit)[4:], 'GPL cam file id not TCAM'),
         ('cam-version.cam', gpl_cam(0, tv1, tv2, pit)[:4] + struct.pack('<I', 1) + gpl_cam(0, tv1, tv2, pit)[8:],
