@@ -8,13 +8,22 @@
 #include <unistd.h>
 
 #include "Support/TempFolder.h"
+#include "Util/ClockHook.h"
 #include "Util/FileIdentity.h"
+#include "Util/Settled.h"
 
+using Velmo::S64;
 using Velmo::Util::FileIdentity;
 using VelmoTest::TempFolder;
 
 namespace
 {
+// Whether the later identity may be of the file unchanged (unchanged, or unsure).
+bool Same(const FileIdentity& earlier, const FileIdentity& later)
+{
+    return earlier.Compare(later) != FileIdentity::Since::Changed;
+}
+
 // Sets a file's modification time, so that a test can make two writes look alike.
 void SetModified(const std::string& path, const FileIdentity& like)
 {
@@ -34,13 +43,13 @@ TEST(FileIdentity, NothingThere)
     FileIdentity missing = FileIdentity::Of(folder.Path("none"), error);
     EXPECT_FALSE(missing.Exists());
     EXPECT_EQ(error, ENOENT);
-    EXPECT_EQ(missing, FileIdentity());
-    EXPECT_EQ(FileIdentity::Of(folder.Path("none/deeper"), error), FileIdentity());
+    EXPECT_TRUE(FileIdentity().IsUnchanged(missing));
+    EXPECT_TRUE(FileIdentity().IsUnchanged(FileIdentity::Of(folder.Path("none/deeper"), error)));
     EXPECT_EQ(error, ENOENT);
     EXPECT_FALSE(FileIdentity::Of("").Exists());
 
     folder.Write("file", "x");
-    EXPECT_EQ(FileIdentity::Of(folder.Path("file/deeper"), error), FileIdentity());
+    EXPECT_TRUE(FileIdentity().IsUnchanged(FileIdentity::Of(folder.Path("file/deeper"), error)));
     EXPECT_EQ(error, ENOTDIR);
 }
 
@@ -53,7 +62,7 @@ TEST(FileIdentity, ReadingKeepsItAndEveryChangeLosesIt)
     EXPECT_FALSE(first.IsFolder());
     EXPECT_EQ(first.GetSize(), 5u);
     EXPECT_EQ(folder.Read("tex.mip"), "first");
-    EXPECT_EQ(FileIdentity::Of(path), first);
+    EXPECT_TRUE(Same(first, FileIdentity::Of(path)));
 
     // Written again in place with as many bytes and its old modification time: the change time
     // still tells.
@@ -61,18 +70,18 @@ TEST(FileIdentity, ReadingKeepsItAndEveryChangeLosesIt)
     SetModified(path, first);
     const FileIdentity rewritten = FileIdentity::Of(path);
     EXPECT_EQ(rewritten.GetModified(), first.GetModified());
-    EXPECT_NE(rewritten, first);
+    EXPECT_FALSE(Same(first, rewritten));
 
     // Another file renamed onto it.
     const std::string other = folder.Write("other.mip", "other");
     ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
-    EXPECT_NE(FileIdentity::Of(path), rewritten);
-    EXPECT_NE(FileIdentity::Of(path), first);
+    EXPECT_FALSE(Same(rewritten, FileIdentity::Of(path)));
+    EXPECT_FALSE(Same(first, FileIdentity::Of(path)));
 
     // A link is looked through: it has the identity of what it names.
     const std::string link = folder.Path("link.mip");
     ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
-    EXPECT_EQ(FileIdentity::Of(link), FileIdentity::Of(path));
+    EXPECT_TRUE(Same(FileIdentity::Of(link), FileIdentity::Of(path)));
 
     // Deleted, then a folder in its place.
     ASSERT_EQ(std::remove(path.c_str()), 0);
@@ -80,5 +89,42 @@ TEST(FileIdentity, ReadingKeepsItAndEveryChangeLosesIt)
     EXPECT_FALSE(FileIdentity::Of(link).Exists());
     folder.MakeFolder("tex.mip");
     EXPECT_TRUE(FileIdentity::Of(path).IsFolder());
-    EXPECT_EQ(FileIdentity::Of(link), FileIdentity::Of(path));
+    EXPECT_TRUE(Same(FileIdentity::Of(link), FileIdentity::Of(path)));
+}
+
+// An identity says "unchanged" of a later equal one only when its change time was settled when
+// it was taken: a rewrite within the clock's step may keep every stamp.
+TEST(FileIdentity, UnchangedOnlyWhenTakenSettled)
+{
+    constexpr S64 ms = 1000000, s = 1000 * ms;
+    const S64 now = S64(1800000000) * s + 500 * ms;
+    const struct
+    {
+        const char* name;
+        S64 stamp;          // the file's change (and modification) time
+        const char* later;  // the bytes at the later look, "" for none
+        FileIdentity::Since since;
+    } cases[] = {
+        {"changed an hour before", now - 3600 * s, "1234", FileIdentity::Since::Unchanged},
+        {"changed just past a fine clock's step", now - 101 * ms, "1234", FileIdentity::Since::Unchanged},
+        {"changed within a fine clock's step", now - 10 * ms, "1234", FileIdentity::Since::Unsure},
+        {"whole seconds, a second before", now - 500 * ms - s, "1234", FileIdentity::Since::Unsure},
+        {"whole seconds, three seconds before", now - 500 * ms - 3 * s, "1234", FileIdentity::Since::Unchanged},
+        {"within the step, then another size", now - 10 * ms, "12345", FileIdentity::Since::Changed},
+        {"settled, then deleted", now - 3600 * s, "", FileIdentity::Since::Changed},
+    };
+    for (const auto& c : cases)
+    {
+        TempFolder folder;
+        Velmo::Util::ClockHook clock(now);
+        clock.HoldStamps(c.stamp);
+        const std::string path = folder.Write("f.trk", "abcd");
+        const FileIdentity taken = FileIdentity::Of(path);
+        if (*c.later != 0)
+            folder.Write("f.trk", c.later);
+        else
+            std::filesystem::remove(path);
+        clock.SetNow(now + 10 * s);
+        EXPECT_EQ(taken.Compare(FileIdentity::Of(path)), c.since) << c.name;
+    }
 }

@@ -22,6 +22,7 @@
 #include "Papy/Race/RpyFile.h"
 #include "Papy/Track/LpFile.h"
 #include "Papy/Track/Track.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "Util/Exception.h"
 #include "Util/MemoryStream.h"
@@ -128,6 +129,7 @@ TEST(GPLFacetSet, KindsOfEachGame)
 
 TEST(GPLFacetSet, EveryKindLoads)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("Monza/car.3do", GPLSample("basic.3do"));
     temp.Write("Monza/Monza.trk", TrackSample("gpl-minimal.trk"));
@@ -174,6 +176,7 @@ TEST(GPLFacetSet, EveryKindLoads)
 
 TEST(GPLFacetSet, LooseFileBeforeTheDatAndOneFactoryForFolderAndDat)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("Monza/car.3do", GPLSample("minimal.3do"));
     temp.Write("Monza/Monza.dat", ICR2Dat({{"car.3do", "not a 3D object"}, {"wheel.3do", GPLSample("basic.3do")}}));
@@ -266,6 +269,7 @@ TEST(N2FacetSet, KindsItLacksFailTheirAssertion)
 
 TEST(N2FacetSet, M16IsReadAsAGPLMipWhateverTheCase)
 {
+    VelmoTest::SettledClock settled;
     struct Case
     {
         const char* name;
@@ -309,6 +313,7 @@ TEST(N2FacetSet, ICR2TracksLinesAnd3DObjects)
 
 TEST(N2FacetSet, BitmapsTakeTheFoldersPalette)
 {
+    VelmoTest::SettledClock settled;
     // A palette whose entry i is (i, 255 - i, i / 2): every colour has red + green = 1.
     std::string pcx(128 + 16, '\x11');
     for (int i = 0; i < 256; ++i)
@@ -393,6 +398,7 @@ protected:
 
 TEST_F(N4FacetSet, LocalFirstThenTheSharedDat)
 {
+    VelmoTest::SettledClock settled;
     temp.Write("tracks/Oval/car.3do", good);
     temp.Write("tracks/SHARED/Shared.DAT", N4Dat({{"car.3do", "not an N4 object"}, {"wheel.3do", good}}));
     CountedPointer<FileFactory> factory = Track("tracks/Oval");
@@ -418,6 +424,7 @@ TEST_F(N4FacetSet, LocalFirstThenTheSharedDat)
 
 TEST_F(N4FacetSet, TextureOnlyInTheSharedDat)
 {
+    VelmoTest::SettledClock settled;
     temp.Write("tracks/Oval/car.3do", good);
     temp.Write("tracks/Oval/local.mip", BitmapSample("n4-256x64.mip"));
     temp.Write("tracks/shared/shared.dat", N4Dat({{"wall.mip", BitmapSample("n4-256x64.mip")}}));
@@ -458,6 +465,7 @@ TEST_F(N4FacetSet, DamagedSharedDatFailsTheBuildAndCachesNothing)
 
 TEST_F(N4FacetSet, TrackOfAnyExtensionIsThePtf)
 {
+    VelmoTest::SettledClock settled;
     temp.Write("Oval/oval.ptf", N4Sample("track.ptf"));
     CountedPointer<FileFactory> factory = Track("Oval");
     CountedPointer<Papy::Track> track;
@@ -500,6 +508,7 @@ struct Oval
 // Forgetting another object changes neither; forgetting the track reads only the track again.
 TEST_F(N4FacetSet, ForgettingThePtfForgetsItsTrack)
 {
+    VelmoTest::SettledClock settled;
     temp.Write("Oval/oval.ptf", N4Sample("track.ptf"));
     temp.Write("Oval/car.3do", good);
     Oval oval(Track("Oval"));
@@ -526,6 +535,7 @@ TEST_F(N4FacetSet, ForgettingThePtfForgetsItsTrack)
 // is built on the held object.
 TEST_F(N4FacetSet, ForgetUnheldKeepsHeldObjectsOnlyWhileTheyAreHeld)
 {
+    VelmoTest::SettledClock settled;
     temp.Write("Oval/oval.ptf", N4Sample("track.ptf"));
     temp.Write("Oval/car.3do", good);
     Oval oval(Track("Oval"));
@@ -560,6 +570,7 @@ TEST_F(N4FacetSet, ForgetUnheldKeepsHeldObjectsOnlyWhileTheyAreHeld)
 // and a track built after it goes with its own file object, not with the one before.
 TEST_F(N4FacetSet, TrackEntriesNameTheFileObjectTheyAreBuiltOn)
 {
+    VelmoTest::SettledClock settled;
     temp.Write("Oval/oval.ptf", N4Sample("track.ptf"));
     temp.Write("Oval/car.3do", good);
     Oval oval(Track("Oval"));
@@ -583,6 +594,7 @@ TEST_F(N4FacetSet, TrackEntriesNameTheFileObjectTheyAreBuiltOn)
 
 TEST(SubFacetSet, ForwardsToTheParentWithTheFolderPrefix)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("Track/track.dat",
                ICR2Dat({{"cars\\body.mip", BitmapSample("f0.mip")}, {"a.b\\x.mip", BitmapSample("f0.mip")}}));

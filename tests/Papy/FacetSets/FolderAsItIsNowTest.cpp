@@ -2,10 +2,12 @@
 // DAT, its game, its shared folder's DAT, its palette) is derived again once a file it came
 // from changed, while the factories and objects already held stay as they were read. A folder
 // is one folder however it is reached.
+#include <any>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "Papy/Bitmap/Bitmap.h"
 #include "Papy/Bitmap/MipFile.h"
 #include "Papy/Bitmap/Palette.h"
+#include "Papy/Bitmap/PcxFile.h"
 #include "Papy/Container/DatFile.h"
 #include "Papy/FacetSets/N2PaletteServer.h"
 #include "Papy/Factory/GetDat.h"
@@ -20,8 +23,11 @@
 #include "Papy/Track/LpFile.h"
 #include "Papy/Track/TrkFile.h"
 #include "Support/LaterChange.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "Util/BinaryStream.h"
+#include "Util/ClockHook.h"
+#include "Util/Settled.h"
 
 using namespace Velmo;
 using namespace Velmo::Papy;
@@ -82,6 +88,7 @@ Colour PixelOf(const MipFile& mip, std::size_t row, std::size_t column)
 
 TEST(FolderAsItIsNow, DatReplacedOnDiskIsReadAnew)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("zz/zz.dat", N4Dat({{"race.lp", "first line"}}));
     CountedPointer<FileFactory> held = Factory(temp.Path("zz"));
@@ -157,6 +164,7 @@ TEST(FolderAsItIsNow, PaletteIsSunnyAsItIsNow)
 
 TEST(FolderAsItIsNow, AnN2BitmapIsMadeAgainWithThePaletteAsItIsNow)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("n2/car.3do", N2Sample("minimal.3do"));
     temp.Write("n2/tex.mip", BitmapSample("n2-f3.mip"));
@@ -210,6 +218,7 @@ TEST(FolderAsItIsNow, AnN2BitmapIsMadeAgainWithThePaletteAsItIsNow)
 
 TEST(FolderAsItIsNow, ARacingLineIsMadeAgainAfterItsTrackChanged)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("Monza/Monza.trk", TrackSample("gpl-minimal.trk"));
     temp.Write("Monza/fast.lp", TrackSample("gpl-minimal.lp"));
@@ -234,6 +243,7 @@ TEST(FolderAsItIsNow, ARacingLineIsMadeAgainAfterItsTrackChanged)
 
 TEST(FolderAsItIsNow, SharedDatReplacedUnderAnOpenObject)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("tracks/Oval/car.3do", N4Sample("structure.3do"));
     temp.Write("tracks/shared/shared.dat", N4Dat({{"wall.mip", BitmapSample("n4-256x64.mip")}}));
@@ -271,6 +281,7 @@ TEST(FolderAsItIsNow, SharedDatReplacedUnderAnOpenObject)
 
 TEST(FolderAsItIsNow, FolderThroughALinkIsOneFolder)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("real/car.3do", N4Sample("structure.3do"));
     std::filesystem::create_directory_symlink(temp.Path("real"), temp.Path("link"));
@@ -299,5 +310,85 @@ TEST(FolderAsItIsNow, FileReadForAnotherNamesTheFileOpened)
     {
         EXPECT_EQ(e.GetText(), "Couldn't open " + temp.Path("Oval/empty.trk") + "\n" + temp.Path("Oval/empty.ptf") +
                                    " is empty\n");
+    }
+}
+
+// A file rewritten in place with its size kept, within a step of a coarse clock (the test holds
+// every stamp where it was), is read again at the next request, and once more after its stamp
+// settled; from then on its object is kept.
+TEST(FolderAsItIsNow, AFileRewrittenWithItsStampsKeptIsReadAgain)
+{
+    struct Shown
+    {
+        std::string text;
+        const void* object;
+        std::any held; // the object, alive while it is compared
+    };
+    typedef std::function<Shown(const VelmoTest::TempFolder&)> Probe;
+    auto blue = [](const Colour& colour) { return std::to_string(std::lround(colour.GetBlue() * 255)); };
+    const Probe palette = [&](const VelmoTest::TempFolder& t) {
+        CountedPointer<PcxFile> pcx;
+        Factory(t.Path("n2"))->GetFacet<MakePcx>()->Make(pcx, "sunny", "", false);
+        return Shown{blue((*pcx->GetPalette())[7]), pcx.Get(), pcx};
+    };
+    const Probe bitmap = [&](const VelmoTest::TempFolder& t) {
+        N2FolderPalette(PapyDirectory(t.Path("n2")))();
+        CountedPointer<MipFile> mip;
+        Factory(t.Path("n2"))->GetFacet<MakeMip>()->Make(mip, "tex", "", false);
+        std::size_t row, column;
+        return Shown{blue(FirstColoured(*mip, row, column)), mip.Get(), mip};
+    };
+    const Probe line = [](const VelmoTest::TempFolder& t) {
+        CountedPointer<TrkFile> track;
+        Factory(t.Path("Monza"))->GetFacet<MakeTrk>()->Make(track, "", "", false);
+        CountedPointer<LpFile> lp;
+        Factory(t.Path("Monza"))->GetFacet<MakeLp>()->Make(lp, "fast", "");
+        return Shown{"", lp.Get(), lp};
+    };
+    const Probe entry = [](const VelmoTest::TempFolder& t) {
+        CountedPointer<Util::BinaryStream> stream;
+        Factory(t.Path("zz"))->GetFacet<MakeUnknown>()->Make(stream, "race.lp", "", false);
+        return Shown{EntryBytes(Factory(t.Path("zz")), "race.lp"), stream.Get(), stream};
+    };
+    std::map<std::string, std::string> n2 = {{"n2/car.3do", N2Sample("minimal.3do")}, {"n2/sunny.pcx", Pcx(0)}};
+    std::map<std::string, std::string> n2Bitmap = n2;
+    n2Bitmap["n2/tex.mip"] = BitmapSample("n2-f3.mip");
+    const struct
+    {
+        const char* name;
+        std::map<std::string, std::string> files;
+        std::string rewritten, bytes;
+        Probe probe;
+        std::string before, after;
+    } cases[] = {
+        {"a palette file's object", n2, "n2/sunny.pcx", Pcx(char(200)), palette, "0", "200"},
+        {"an N2 bitmap, its palette rewritten", n2Bitmap, "n2/sunny.pcx", Pcx(char(200)), bitmap, "0", "200"},
+        {"a racing line, its track rewritten",
+         {{"Monza/Monza.trk", TrackSample("gpl-minimal.trk")}, {"Monza/fast.lp", TrackSample("gpl-minimal.lp")}},
+         "Monza/Monza.trk", TrackSample("gpl-minimal.trk"), line, "", ""},
+        {"an entry of the folder's DAT", {{"zz/zz.dat", N4Dat({{"race.lp", "X = 111"}})}}, "zz/zz.dat",
+         N4Dat({{"race.lp", "X = 222"}}), entry, "X = 111", "X = 222"},
+    };
+    constexpr S64 ms = 1000000;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VelmoTest::TempFolder temp;
+        const S64 now = Util::ClockNow();
+        Util::ClockHook clock(now);
+        clock.HoldStamps(now - 10 * ms);
+        for (const auto& [file, bytes] : c.files)
+            temp.Write(file, bytes);
+        const Shown read = c.probe(temp);
+        EXPECT_EQ(read.text, c.before);
+        temp.Write(c.rewritten, c.bytes);
+        const Shown again = c.probe(temp);
+        EXPECT_EQ(again.text, c.after);
+        EXPECT_NE(again.object, read.object);
+        // Three seconds later, read once more (its identity was taken unsettled), then kept.
+        clock.SetNow(now + 3000 * ms);
+        const Shown settled = c.probe(temp);
+        EXPECT_EQ(settled.text, c.after);
+        EXPECT_EQ(c.probe(temp).object, settled.object);
     }
 }

@@ -12,6 +12,7 @@
 #include "Papy/Factory/MakeFacet.h"
 #include "Papy/Factory/NormalMakeUnknown.h"
 #include "Papy/Factory/StandardMakeSource.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "ThingKinds.h"
 #include "Util/BinaryFile.h"
@@ -130,6 +131,7 @@ TEST(MakeFacet, NamesAndExtensionsFindTheirFile)
 
 TEST(MakeFacet, OneNameGivesOneObject)
 {
+    VelmoTest::SettledClock settled;
     Scene s;
     ThingFacet facet = s.Facet("trk");
     CountedPointer<Thing> a, b, c;
@@ -145,6 +147,7 @@ TEST(MakeFacet, OneNameGivesOneObject)
 
 TEST(MakeFacet, NamesThatExistAsWrittenAreOpenedAsWritten)
 {
+    VelmoTest::SettledClock settled;
     Scene s;
     // Names that differ only in case, side by side; a folder too.
     s.folder.Write("Monza/twin.3do", "lower");
@@ -234,6 +237,7 @@ TEST(MakeFacet, NamesOutsideTheFolderNeverReachTheDisk)
 
 TEST(MakeFacet, UnknownFilesAreTheirStreamWithoutDefaultExtension)
 {
+    VelmoTest::SettledClock settled;
     Scene s;
     NormalMakeUnknown facet(s.directory, CountedPointer<DatFile>(s.dat));
     CountedPointer<Util::BinaryStream> stream;
@@ -289,6 +293,7 @@ TEST(MakeFacet, AdoptFilesUnderTheKeyOfMake)
 
 TEST(MakeFacet, PurgeReleasesOnlyWhatNobodyElseHolds)
 {
+    VelmoTest::SettledClock settled;
     Scene s;
     ThingFacet facet = s.Facet("3do");
     CountedPointer<Thing> held;
@@ -332,6 +337,7 @@ TEST(MakeFacet, KindsThatEmptyTheirWholeCache)
 // object cached as any other.
 TEST(MakeFacet, ForgetUnheldKeepsHeldObjectsOnlyWhileTheyAreHeld)
 {
+    VelmoTest::SettledClock settled;
     Scene s;
     ThingFacet facet = s.Facet("3do");
     CountedPointer<Thing> held, dropped;
@@ -363,6 +369,7 @@ TEST(MakeFacet, ForgetUnheldKeepsHeldObjectsOnlyWhileTheyAreHeld)
 // its twin's name on disk), returns what was there, and Make hands it out without loading.
 TEST(MakeFacet, ReplaceFilesTheObjectWhereMakeFindsItsFile)
 {
+    VelmoTest::SettledClock settled;
     Scene s;
     s.folder.Write("Monza/twin.3do", "lower");
     s.folder.Write("Monza/Twin.3DO", "upper");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -17,7 +18,9 @@
 #include "Papy/Factory/MakeFacets.h"
 #include "Support/TempFolder.h"
 #include "Util/BinaryStream.h"
+#include "Util/ClockHook.h"
 #include "Util/Exception.h"
+#include "Util/Settled.h"
 #include "Vantrel/Rows/DatContainer.h"
 #include "Vantrel/Rows/DatEntryList.h"
 
@@ -328,9 +331,11 @@ std::string ReadThroughRegistry(const std::string& path)
 // The DAT replaced on disk (renamed over) while its document is open, after an entry was read
 // from it and let go: following it lists the new DAT, sorted as before; an entry is found by its
 // name in the new DAT and read from it through the registry; an entry it no longer has is not
-// found. An unchanged DAT is not opened again.
+// found. An unchanged DAT is not opened again (once its stamps settled: the test's clock is a
+// minute on).
 TEST_F(DatRows, ADatReplacedOnDiskIsListedAndReadAnew)
 {
+    Util::ClockHook later(Util::ClockNow() + S64(60) * 1000000000);
     const std::string swap = samples + "/swap/";
     VelmoTest::TempFolder temp;
     const std::string folder = temp.Path("zz"), dat = folder + "/zz.dat";
@@ -367,5 +372,35 @@ TEST_F(DatRows, ADatReplacedOnDiskIsListedAndReadAnew)
     EXPECT_EQ(TextOf([&] { FollowDatContainer(container, Registry()); }), "Couldn't open " + dat + "\nFile not found\n");
     EXPECT_FALSE(container.Dat);
     EXPECT_FALSE(FollowDatContainer(container, Registry()));
+    CloseDatContainer(container, Registry());
+}
+
+// The DAT rewritten in place with its size kept, within a step of a coarse clock (the test holds
+// every stamp where it was): the next look lists it anew, and once more after its stamp
+// settled; then it is kept.
+TEST_F(DatRows, ADatRewrittenWithItsStampsKeptIsListedAnew)
+{
+    const S64 now = Util::ClockNow(), ms = 1000000;
+    Util::ClockHook clock(now);
+    clock.HoldStamps(now - 10 * ms);
+    VelmoTest::TempFolder temp;
+    const std::string swap = samples + "/swap/", dat = temp.Path("zz/zz.dat");
+    std::filesystem::create_directory(temp.Path("zz"));
+    std::filesystem::copy_file(swap + "first.dat", dat);
+    DatContainer container = OpenDatContainer(Registry(), dat);
+    ASSERT_EQ(ReadThroughRegistry(DatEntryPath(*container.Factory, *container.Dat, 0)), std::string(64, 'a'));
+    ASSERT_EQ(std::filesystem::file_size(swap + "rewritten.dat"), std::filesystem::file_size(dat));
+    {
+        std::ifstream in(swap + "rewritten.dat", std::ios::binary);
+        std::ofstream(dat, std::ios::binary | std::ios::trunc) << in.rdbuf();
+    }
+
+    EXPECT_TRUE(DatContainerChanged(container));
+    ASSERT_TRUE(FollowDatContainer(container, Registry()));
+    EXPECT_EQ(ReadThroughRegistry(DatEntryPath(*container.Factory, *container.Dat, 0)), std::string(64, 'c'));
+    clock.SetNow(now + 3000 * ms);
+    EXPECT_TRUE(FollowDatContainer(container, Registry())) << "opened while its stamp was fresh";
+    EXPECT_FALSE(FollowDatContainer(container, Registry()));
+    EXPECT_FALSE(DatContainerChanged(container));
     CloseDatContainer(container, Registry());
 }
