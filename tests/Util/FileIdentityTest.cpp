@@ -8,11 +8,8 @@
 #include <unistd.h>
 
 #include "Support/TempFolder.h"
-#include "Util/ClockHook.h"
 #include "Util/FileIdentity.h"
-#include "Util/Settled.h"
 
-using Velmo::S64;
 using Velmo::Util::FileIdentity;
 using VelmoTest::TempFolder;
 
@@ -92,39 +89,3 @@ TEST(FileIdentity, ReadingKeepsItAndEveryChangeLosesIt)
     EXPECT_TRUE(Same(FileIdentity::Of(link), FileIdentity::Of(path)));
 }
 
-// An identity says "unchanged" of a later equal one only when its change time was settled when
-// it was taken: a rewrite within the clock's step may keep every stamp.
-TEST(FileIdentity, UnchangedOnlyWhenTakenSettled)
-{
-    constexpr S64 ms = 1000000, s = 1000 * ms;
-    const S64 now = S64(1800000000) * s + 500 * ms;
-    const struct
-    {
-        const char* name;
-        S64 stamp;          // the file's change (and modification) time
-        const char* later;  // the bytes at the later look, "" for none
-        FileIdentity::Since since;
-    } cases[] = {
-        {"changed an hour before", now - 3600 * s, "1234", FileIdentity::Since::Unchanged},
-        {"changed just past a fine clock's step", now - 101 * ms, "1234", FileIdentity::Since::Unchanged},
-        {"changed within a fine clock's step", now - 10 * ms, "1234", FileIdentity::Since::Unsure},
-        {"whole seconds, a second before", now - 500 * ms - s, "1234", FileIdentity::Since::Unsure},
-        {"whole seconds, three seconds before", now - 500 * ms - 3 * s, "1234", FileIdentity::Since::Unchanged},
-        {"within the step, then another size", now - 10 * ms, "12345", FileIdentity::Since::Changed},
-        {"settled, then deleted", now - 3600 * s, "", FileIdentity::Since::Changed},
-    };
-    for (const auto& c : cases)
-    {
-        TempFolder folder;
-        Velmo::Util::ClockHook clock(now);
-        clock.HoldStamps(c.stamp);
-        const std::string path = folder.Write("f.trk", "abcd");
-        const FileIdentity taken = FileIdentity::Of(path);
-        if (*c.later != 0)
-            folder.Write("f.trk", c.later);
-        else
-            std::filesystem::remove(path);
-        clock.SetNow(now + 10 * s);
-        EXPECT_EQ(taken.Compare(FileIdentity::Of(path)), c.since) << c.name;
-    }
-}

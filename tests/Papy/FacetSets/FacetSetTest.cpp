@@ -391,6 +391,8 @@ protected:
         return dynamic_cast<N4MakeTdo&>(*factory->GetFacet<MakeTdo>());
     }
 
+    // Its files count as settled: what is kept while they are unchanged is kept.
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     const std::string good = N4Sample("structure.3do");
 };
@@ -398,7 +400,6 @@ protected:
 
 TEST_F(N4FacetSet, LocalFirstThenTheSharedDat)
 {
-    VelmoTest::SettledClock settled;
     temp.Write("tracks/Oval/car.3do", good);
     temp.Write("tracks/SHARED/Shared.DAT", N4Dat({{"car.3do", "not an N4 object"}, {"wheel.3do", good}}));
     CountedPointer<FileFactory> factory = Track("tracks/Oval");
@@ -424,7 +425,6 @@ TEST_F(N4FacetSet, LocalFirstThenTheSharedDat)
 
 TEST_F(N4FacetSet, TextureOnlyInTheSharedDat)
 {
-    VelmoTest::SettledClock settled;
     temp.Write("tracks/Oval/car.3do", good);
     temp.Write("tracks/Oval/local.mip", BitmapSample("n4-256x64.mip"));
     temp.Write("tracks/shared/shared.dat", N4Dat({{"wall.mip", BitmapSample("n4-256x64.mip")}}));
@@ -465,7 +465,6 @@ TEST_F(N4FacetSet, DamagedSharedDatFailsTheBuildAndCachesNothing)
 
 TEST_F(N4FacetSet, TrackOfAnyExtensionIsThePtf)
 {
-    VelmoTest::SettledClock settled;
     temp.Write("Oval/oval.ptf", N4Sample("track.ptf"));
     CountedPointer<FileFactory> factory = Track("Oval");
     CountedPointer<Papy::Track> track;
@@ -508,7 +507,6 @@ struct Oval
 // Forgetting another object changes neither; forgetting the track reads only the track again.
 TEST_F(N4FacetSet, ForgettingThePtfForgetsItsTrack)
 {
-    VelmoTest::SettledClock settled;
     temp.Write("Oval/oval.ptf", N4Sample("track.ptf"));
     temp.Write("Oval/car.3do", good);
     Oval oval(Track("Oval"));
@@ -535,7 +533,6 @@ TEST_F(N4FacetSet, ForgettingThePtfForgetsItsTrack)
 // is built on the held object.
 TEST_F(N4FacetSet, ForgetUnheldKeepsHeldObjectsOnlyWhileTheyAreHeld)
 {
-    VelmoTest::SettledClock settled;
     temp.Write("Oval/oval.ptf", N4Sample("track.ptf"));
     temp.Write("Oval/car.3do", good);
     Oval oval(Track("Oval"));
@@ -570,7 +567,6 @@ TEST_F(N4FacetSet, ForgetUnheldKeepsHeldObjectsOnlyWhileTheyAreHeld)
 // and a track built after it goes with its own file object, not with the one before.
 TEST_F(N4FacetSet, TrackEntriesNameTheFileObjectTheyAreBuiltOn)
 {
-    VelmoTest::SettledClock settled;
     temp.Write("Oval/oval.ptf", N4Sample("track.ptf"));
     temp.Write("Oval/car.3do", good);
     Oval oval(Track("Oval"));

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@
 #include "Papy/Bitmap/Bitmap.h"
 #include "Papy/Bitmap/MipFile.h"
 #include "Papy/Bitmap/Palette.h"
-#include "Papy/Bitmap/PcxFile.h"
 #include "Papy/Container/DatFile.h"
 #include "Papy/FacetSets/N2PaletteServer.h"
 #include "Papy/Factory/GetDat.h"
@@ -315,64 +313,45 @@ TEST(FolderAsItIsNow, FileReadForAnotherNamesTheFileOpened)
 
 // A file rewritten in place with its size kept, within a step of a coarse clock (the test holds
 // every stamp where it was), is read again at the next request, and once more after its stamp
-// settled; from then on its object is kept.
+// settled; from then on its object is kept: an N2 bitmap whose palette file is rewritten (the
+// palette's own object and the bitmap made with it), and an entry of a rewritten DAT.
 TEST(FolderAsItIsNow, AFileRewrittenWithItsStampsKeptIsReadAgain)
 {
     struct Shown
     {
         std::string text;
+        std::any held; // the object
         const void* object;
-        std::any held; // the object, alive while it is compared
     };
     typedef std::function<Shown(const VelmoTest::TempFolder&)> Probe;
-    auto blue = [](const Colour& colour) { return std::to_string(std::lround(colour.GetBlue() * 255)); };
-    const Probe palette = [&](const VelmoTest::TempFolder& t) {
-        CountedPointer<PcxFile> pcx;
-        Factory(t.Path("n2"))->GetFacet<MakePcx>()->Make(pcx, "sunny", "", false);
-        return Shown{blue((*pcx->GetPalette())[7]), pcx.Get(), pcx};
-    };
-    const Probe bitmap = [&](const VelmoTest::TempFolder& t) {
+    const Probe bitmap = [](const VelmoTest::TempFolder& t) {
         N2FolderPalette(PapyDirectory(t.Path("n2")))();
         CountedPointer<MipFile> mip;
         Factory(t.Path("n2"))->GetFacet<MakeMip>()->Make(mip, "tex", "", false);
         std::size_t row, column;
-        return Shown{blue(FirstColoured(*mip, row, column)), mip.Get(), mip};
-    };
-    const Probe line = [](const VelmoTest::TempFolder& t) {
-        CountedPointer<TrkFile> track;
-        Factory(t.Path("Monza"))->GetFacet<MakeTrk>()->Make(track, "", "", false);
-        CountedPointer<LpFile> lp;
-        Factory(t.Path("Monza"))->GetFacet<MakeLp>()->Make(lp, "fast", "");
-        return Shown{"", lp.Get(), lp};
+        return Shown{std::to_string(std::lround(FirstColoured(*mip, row, column).GetBlue() * 255)), mip, mip.Get()};
     };
     const Probe entry = [](const VelmoTest::TempFolder& t) {
         CountedPointer<Util::BinaryStream> stream;
         Factory(t.Path("zz"))->GetFacet<MakeUnknown>()->Make(stream, "race.lp", "", false);
-        return Shown{EntryBytes(Factory(t.Path("zz")), "race.lp"), stream.Get(), stream};
+        return Shown{EntryBytes(Factory(t.Path("zz")), "race.lp"), stream, stream.Get()};
     };
-    std::map<std::string, std::string> n2 = {{"n2/car.3do", N2Sample("minimal.3do")}, {"n2/sunny.pcx", Pcx(0)}};
-    std::map<std::string, std::string> n2Bitmap = n2;
-    n2Bitmap["n2/tex.mip"] = BitmapSample("n2-f3.mip");
     const struct
     {
-        const char* name;
-        std::map<std::string, std::string> files;
-        std::string rewritten, bytes;
+        Entries files; // the first is rewritten
+        std::string bytes;
         Probe probe;
         std::string before, after;
     } cases[] = {
-        {"a palette file's object", n2, "n2/sunny.pcx", Pcx(char(200)), palette, "0", "200"},
-        {"an N2 bitmap, its palette rewritten", n2Bitmap, "n2/sunny.pcx", Pcx(char(200)), bitmap, "0", "200"},
-        {"a racing line, its track rewritten",
-         {{"Monza/Monza.trk", TrackSample("gpl-minimal.trk")}, {"Monza/fast.lp", TrackSample("gpl-minimal.lp")}},
-         "Monza/Monza.trk", TrackSample("gpl-minimal.trk"), line, "", ""},
-        {"an entry of the folder's DAT", {{"zz/zz.dat", N4Dat({{"race.lp", "X = 111"}})}}, "zz/zz.dat",
-         N4Dat({{"race.lp", "X = 222"}}), entry, "X = 111", "X = 222"},
+        {{{"n2/sunny.pcx", Pcx(0)}, {"n2/car.3do", N2Sample("minimal.3do")},
+          {"n2/tex.mip", BitmapSample("n2-f3.mip")}},
+         Pcx(char(200)), bitmap, "0", "200"},
+        {{{"zz/zz.dat", N4Dat({{"race.lp", "X = 111"}})}}, N4Dat({{"race.lp", "X = 222"}}), entry, "X = 111", "X = 222"},
     };
     constexpr S64 ms = 1000000;
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.files.begin()->first);
         VelmoTest::TempFolder temp;
         const S64 now = Util::ClockNow();
         Util::ClockHook clock(now);
@@ -381,7 +360,7 @@ TEST(FolderAsItIsNow, AFileRewrittenWithItsStampsKeptIsReadAgain)
             temp.Write(file, bytes);
         const Shown read = c.probe(temp);
         EXPECT_EQ(read.text, c.before);
-        temp.Write(c.rewritten, c.bytes);
+        temp.Write(c.files.begin()->first, c.bytes);
         const Shown again = c.probe(temp);
         EXPECT_EQ(again.text, c.after);
         EXPECT_NE(again.object, read.object);

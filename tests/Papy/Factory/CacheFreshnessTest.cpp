@@ -71,6 +71,8 @@ struct Scene
         return thing ? thing->text : error;
     }
 
+    // Its files count as settled: what is kept while they are unchanged is kept.
+    VelmoTest::SettledClock settled;
     TempFolder folder;
     PapyDirectory directory{folder.MakeFolder("Track")};
     CountedPointer<EntriesDat> dat;
@@ -82,7 +84,6 @@ struct Scene
 // before the change stays what its holder read.
 TEST(CacheFreshness, AChangedFileIsReadAgain)
 {
-    VelmoTest::SettledClock settled;
     Scene s;
     const std::string path = s.folder.Path("Track/tex.mip");
     // What the names give when the file is not there, and when a folder is.
@@ -146,7 +147,6 @@ TEST(CacheFreshness, AChangedFileIsReadAgain)
 // A name matched without regard to case finds the file of its exact case once one is added.
 TEST(CacheFreshness, AFileOfTheExactCaseAddedIsTheNamesFile)
 {
-    VelmoTest::SettledClock settled;
     Scene s;
     s.folder.Write("Track/tex.mip", "lower");
     EXPECT_EQ(s.Text("TEX.MIP"), "lower");
@@ -166,7 +166,6 @@ TEST(CacheFreshness, AFileOfTheExactCaseAddedIsTheNamesFile)
 // its place.
 TEST(CacheFreshness, DatEntriesFollowTheirContainersFile)
 {
-    VelmoTest::SettledClock settled;
     Scene s;
     ThingFacet facet({s.directory, CountedPointer<DatFile>(s.dat), "mip"});
     s.dat->entries["tex.mip"] = "from the dat";
@@ -193,7 +192,6 @@ TEST(CacheFreshness, DatEntriesFollowTheirContainersFile)
 // object, read once; a saved object replaces it under every name.
 TEST(CacheFreshness, OneFileNamedManyWaysIsOneObject)
 {
-    VelmoTest::SettledClock settled;
     Scene s;
     s.folder.Write("Track/Sub/Tex.mip", "texture");
     std::vector<std::string> names;
@@ -238,7 +236,6 @@ TEST(CacheFreshness, OneFileNamedManyWaysIsOneObject)
 // none whose file is larger than the share's bytes; the objects used longest ago go first.
 TEST(CacheFreshness, DroppingEveryHolderGivesTheMemoryBack)
 {
-    VelmoTest::SettledClock settled;
     Scene s;
     constexpr int files = 12;
     for (int i = 0; i < files; ++i)

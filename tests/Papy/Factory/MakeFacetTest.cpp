@@ -89,6 +89,8 @@ struct Scene
         return "";
     }
 
+    // Its files count as settled: what is kept while they are unchanged is kept.
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder folder;
     PapyDirectory directory;
     CountedPointer<EntriesDat> dat;
@@ -131,7 +133,6 @@ TEST(MakeFacet, NamesAndExtensionsFindTheirFile)
 
 TEST(MakeFacet, OneNameGivesOneObject)
 {
-    VelmoTest::SettledClock settled;
     Scene s;
     ThingFacet facet = s.Facet("trk");
     CountedPointer<Thing> a, b, c;
@@ -147,7 +148,6 @@ TEST(MakeFacet, OneNameGivesOneObject)
 
 TEST(MakeFacet, NamesThatExistAsWrittenAreOpenedAsWritten)
 {
-    VelmoTest::SettledClock settled;
     Scene s;
     // Names that differ only in case, side by side; a folder too.
     s.folder.Write("Monza/twin.3do", "lower");
@@ -237,7 +237,6 @@ TEST(MakeFacet, NamesOutsideTheFolderNeverReachTheDisk)
 
 TEST(MakeFacet, UnknownFilesAreTheirStreamWithoutDefaultExtension)
 {
-    VelmoTest::SettledClock settled;
     Scene s;
     NormalMakeUnknown facet(s.directory, CountedPointer<DatFile>(s.dat));
     CountedPointer<Util::BinaryStream> stream;
@@ -293,7 +292,6 @@ TEST(MakeFacet, AdoptFilesUnderTheKeyOfMake)
 
 TEST(MakeFacet, PurgeReleasesOnlyWhatNobodyElseHolds)
 {
-    VelmoTest::SettledClock settled;
     Scene s;
     ThingFacet facet = s.Facet("3do");
     CountedPointer<Thing> held;
@@ -337,7 +335,6 @@ TEST(MakeFacet, KindsThatEmptyTheirWholeCache)
 // object cached as any other.
 TEST(MakeFacet, ForgetUnheldKeepsHeldObjectsOnlyWhileTheyAreHeld)
 {
-    VelmoTest::SettledClock settled;
     Scene s;
     ThingFacet facet = s.Facet("3do");
     CountedPointer<Thing> held, dropped;
@@ -369,7 +366,6 @@ TEST(MakeFacet, ForgetUnheldKeepsHeldObjectsOnlyWhileTheyAreHeld)
 // its twin's name on disk), returns what was there, and Make hands it out without loading.
 TEST(MakeFacet, ReplaceFilesTheObjectWhereMakeFindsItsFile)
 {
-    VelmoTest::SettledClock settled;
     Scene s;
     s.folder.Write("Monza/twin.3do", "lower");
     s.folder.Write("Monza/Twin.3DO", "upper");

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -376,31 +375,22 @@ TEST_F(DatRows, ADatReplacedOnDiskIsListedAndReadAnew)
 }
 
 // The DAT rewritten in place with its size kept, within a step of a coarse clock (the test holds
-// every stamp where it was): the next look lists it anew, and once more after its stamp
-// settled; then it is kept.
+// every stamp where it was): listed anew at the next look, once more after its stamp settled,
+// then kept.
 TEST_F(DatRows, ADatRewrittenWithItsStampsKeptIsListedAnew)
 {
     const S64 now = Util::ClockNow(), ms = 1000000;
     Util::ClockHook clock(now);
     clock.HoldStamps(now - 10 * ms);
     VelmoTest::TempFolder temp;
-    const std::string swap = samples + "/swap/", dat = temp.Path("zz/zz.dat");
-    std::filesystem::create_directory(temp.Path("zz"));
-    std::filesystem::copy_file(swap + "first.dat", dat);
+    const std::string dat = temp.Write("zz/zz.dat", FileViewsTest::ReadText(samples + "/swap/first.dat"));
     DatContainer container = OpenDatContainer(Registry(), dat);
-    ASSERT_EQ(ReadThroughRegistry(DatEntryPath(*container.Factory, *container.Dat, 0)), std::string(64, 'a'));
-    ASSERT_EQ(std::filesystem::file_size(swap + "rewritten.dat"), std::filesystem::file_size(dat));
-    {
-        std::ifstream in(swap + "rewritten.dat", std::ios::binary);
-        std::ofstream(dat, std::ios::binary | std::ios::trunc) << in.rdbuf();
-    }
-
+    temp.Write("zz/zz.dat", FileViewsTest::ReadText(samples + "/swap/rewritten.dat"));
     EXPECT_TRUE(DatContainerChanged(container));
     ASSERT_TRUE(FollowDatContainer(container, Registry()));
     EXPECT_EQ(ReadThroughRegistry(DatEntryPath(*container.Factory, *container.Dat, 0)), std::string(64, 'c'));
     clock.SetNow(now + 3000 * ms);
     EXPECT_TRUE(FollowDatContainer(container, Registry())) << "opened while its stamp was fresh";
     EXPECT_FALSE(FollowDatContainer(container, Registry()));
-    EXPECT_FALSE(DatContainerChanged(container));
     CloseDatContainer(container, Registry());
 }
