@@ -1,8 +1,6 @@
 #pragma once
 // The settled rule's clock (Util/Settled.h) a minute ahead of the system's while one lives: the
-// files a test wrote count as settled, as files nobody wrote for a while do, so that a test of
-// what is kept while a file is unchanged sees it kept. The test's own changes show as the stamps
-// the system gives them.
+// files a test wrote count as settled, so that what is kept while a file is unchanged is kept.
 #include "Util/ClockHook.h"
 #include "Util/Settled.h"
 

@@ -195,10 +195,8 @@ TEST(CompressedSubFile, OpensAgainFromTheContainerItWasReadFrom)
     // Read within a step of the clock of its last change, it may have changed unseen since.
     Util::ClockHook fresh(0);
     fresh.HoldStamps(0);
-    {
-        Stream parent(Util::BinaryFile::OpenRead(path));
-        reopen = CompressedSubFile(parent, "track.3do", 8, U32(packed.size()), U32(text.size())).GetReopener();
-    }
+    reopen = CompressedSubFile(Stream(Util::BinaryFile::OpenRead(path)), "track.3do", 8, U32(packed.size()),
+                               U32(text.size())).GetReopener();
     EXPECT_EQ(ErrorOf([&] { reopen(); }), "Couldn't open " + path + "\nThe file has changed since it was read\n");
 
     Stream memory(new CharBuffer("game.dat", U32(image.Size()), image.Get().data()));

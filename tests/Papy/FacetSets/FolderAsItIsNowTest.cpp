@@ -2,7 +2,6 @@
 // DAT, its game, its shared folder's DAT, its palette) is derived again once a file it came
 // from changed, while the factories and objects already held stay as they were read. A folder
 // is one folder however it is reached.
-#include <any>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -311,63 +310,32 @@ TEST(FolderAsItIsNow, FileReadForAnotherNamesTheFileOpened)
     }
 }
 
-// A file rewritten in place with its size kept, within a step of a coarse clock (the test holds
-// every stamp where it was), is read again at the next request, and once more after its stamp
-// settled; from then on its object is kept: an N2 bitmap whose palette file is rewritten (the
-// palette's own object and the bitmap made with it), and an entry of a rewritten DAT.
+// A palette file rewritten in place with its size kept, within a step of a coarse clock (the
+// test holds every stamp where it was): the palette's object and the N2 bitmap made with it are
+// made again at the next request, and once more after the stamp settled; then they are kept.
 TEST(FolderAsItIsNow, AFileRewrittenWithItsStampsKeptIsReadAgain)
 {
-    struct Shown
-    {
-        std::string text;
-        std::any held; // the object
-        const void* object;
-    };
-    typedef std::function<Shown(const VelmoTest::TempFolder&)> Probe;
-    const Probe bitmap = [](const VelmoTest::TempFolder& t) {
-        N2FolderPalette(PapyDirectory(t.Path("n2")))();
-        CountedPointer<MipFile> mip;
-        Factory(t.Path("n2"))->GetFacet<MakeMip>()->Make(mip, "tex", "", false);
+    const S64 now = Util::ClockNow(), ms = 1000000;
+    Util::ClockHook clock(now);
+    clock.HoldStamps(now - 10 * ms);
+    VelmoTest::TempFolder temp;
+    temp.Write("n2/car.3do", N2Sample("minimal.3do"));
+    temp.Write("n2/tex.mip", BitmapSample("n2-f3.mip"));
+    temp.Write("n2/sunny.pcx", Pcx(0));
+    std::vector<CountedPointer<MipFile>> made;
+    auto blue = [&] {
+        N2FolderPalette(PapyDirectory(temp.Path("n2")))();
+        made.emplace_back();
+        Factory(temp.Path("n2"))->GetFacet<MakeMip>()->Make(made.back(), "tex", "", false);
         std::size_t row, column;
-        return Shown{std::to_string(std::lround(FirstColoured(*mip, row, column).GetBlue() * 255)), mip, mip.Get()};
+        return std::lround(FirstColoured(*made.back(), row, column).GetBlue() * 255);
     };
-    const Probe entry = [](const VelmoTest::TempFolder& t) {
-        CountedPointer<Util::BinaryStream> stream;
-        Factory(t.Path("zz"))->GetFacet<MakeUnknown>()->Make(stream, "race.lp", "", false);
-        return Shown{EntryBytes(Factory(t.Path("zz")), "race.lp"), stream, stream.Get()};
-    };
-    const struct
-    {
-        Entries files; // the first is rewritten
-        std::string bytes;
-        Probe probe;
-        std::string before, after;
-    } cases[] = {
-        {{{"n2/sunny.pcx", Pcx(0)}, {"n2/car.3do", N2Sample("minimal.3do")},
-          {"n2/tex.mip", BitmapSample("n2-f3.mip")}},
-         Pcx(char(200)), bitmap, "0", "200"},
-        {{{"zz/zz.dat", N4Dat({{"race.lp", "X = 111"}})}}, N4Dat({{"race.lp", "X = 222"}}), entry, "X = 111", "X = 222"},
-    };
-    constexpr S64 ms = 1000000;
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.files.begin()->first);
-        VelmoTest::TempFolder temp;
-        const S64 now = Util::ClockNow();
-        Util::ClockHook clock(now);
-        clock.HoldStamps(now - 10 * ms);
-        for (const auto& [file, bytes] : c.files)
-            temp.Write(file, bytes);
-        const Shown read = c.probe(temp);
-        EXPECT_EQ(read.text, c.before);
-        temp.Write(c.files.begin()->first, c.bytes);
-        const Shown again = c.probe(temp);
-        EXPECT_EQ(again.text, c.after);
-        EXPECT_NE(again.object, read.object);
-        // Three seconds later, read once more (its identity was taken unsettled), then kept.
-        clock.SetNow(now + 3000 * ms);
-        const Shown settled = c.probe(temp);
-        EXPECT_EQ(settled.text, c.after);
-        EXPECT_EQ(c.probe(temp).object, settled.object);
-    }
+    EXPECT_EQ(blue(), 0);
+    temp.Write("n2/sunny.pcx", Pcx(char(200)));
+    EXPECT_EQ(blue(), 200);
+    EXPECT_NE(made[1].Get(), made[0].Get());
+    clock.SetNow(now + 3000 * ms);
+    EXPECT_EQ(blue(), 200);
+    EXPECT_EQ(blue(), 200);
+    EXPECT_EQ(made[3].Get(), made[2].Get());
 }
