@@ -374,9 +374,8 @@ TEST_F(DatRows, ADatReplacedOnDiskIsListedAndReadAnew)
     CloseDatContainer(container, Registry());
 }
 
-// The DAT rewritten in place with its size kept, within a step of a coarse clock (the test holds
-// every stamp where it was): listed anew at the next look, once more after its stamp settled,
-// then kept.
+// The DAT rewritten in place with its size kept, every stamp held (as within a step of a coarse
+// clock): listed anew at the next look, once more after its stamp settled, then kept.
 TEST_F(DatRows, ADatRewrittenWithItsStampsKeptIsListedAnew)
 {
     const S64 now = Util::ClockNow(), ms = 1000000;

@@ -65,9 +65,7 @@ TEST(SaveOverChanged, AsksOnlyWhenTheFileIsNoLongerTheOneRead)
         const char* what;
         std::function<void(VelmoTest::TempFolder& folder, const std::string& path)> change;
         bool asks;
-        // Every stamp held where it was when the file was read, as within a step of a coarse
-        // clock.
-        bool stampsKept = false;
+        bool stampsKept = false; // every stamp held, as within a step of a coarse clock
     };
     const std::vector<Case> cases = {
         {"unchanged", [](VelmoTest::TempFolder&, const std::string&) {}, false},
