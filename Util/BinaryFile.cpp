@@ -12,6 +12,7 @@
 #include "Util/Exception.h"
 #include "Util/FileIdentity.h"
 #include "Util/FileSystem.h"
+#include "Util/Settled.h"
 #include "Util/TemporaryFiles.h"
 
 namespace Velmo::Util
@@ -235,12 +236,15 @@ BinaryFile::BinaryFile(const std::string& name, Mode mode)
         RefuseWritesPastTheSizeLimit();
     Handles& handles = *m_handles;
     struct stat info;
+    S64 clock = 0;
     const std::string busy = SystemErrorText(EBUSY);
 
     switch (mode)
     {
     case Mode::Read:
     case Mode::Update:
+        // The clock before the look at the file, for its identity (FileIdentity).
+        clock = ClockNow();
         RefuseIrregularBeforeOpening(path);
         // Non-blocking so that a pipe put in its place meanwhile cannot hang the open; it is
         // refused just below.
@@ -248,7 +252,7 @@ BinaryFile::BinaryFile(const std::string& name, Mode mode)
         if (handles.fd < 0)
             ThrowOpen(path, errno);
         m_size = CheckRegularFile(handles.fd, path, info);
-        handles.identity = FileIdentity::Of(info);
+        handles.identity = FileIdentity::Of(info, clock);
         if (mode == Mode::Read)
             m_capacity = std::max<U64>(std::min(bufferSize, m_size), 1);
         fcntl(handles.fd, F_SETFL, fcntl(handles.fd, F_GETFL) & ~O_NONBLOCK);
@@ -320,7 +324,8 @@ BinaryStream::Reopener BinaryFile::GetReopener() const
         return Reopener();
     return [name = m_name, identity = m_handles->identity]() {
         CountedPointer<BinaryFile> file(OpenRead(name));
-        if (file->m_handles->identity != identity)
+        // Unsure is no answer: the bytes read then may not be the bytes there now.
+        if (!identity.IsUnchanged(file->m_handles->identity))
             throw XFileOpen(name, ChangedText);
         return CountedPointer<BinaryStream>(file);
     };

@@ -85,7 +85,8 @@ public:
     bool AtEnd() const override { return m_position == m_size; }
     std::string GetName() const override { return m_name; }
     // A stream opened for reading opens its path again, and refuses another file or the file
-    // written since (FileIdentity); the others cannot be opened again.
+    // written since (FileIdentity), or one opened while its last change was within a step of
+    // the clock (it may have changed unseen since); the others cannot be opened again.
     Reopener GetReopener() const override;
 
     // Ends the file at the position; XFileWrite on failure or on a stream opened for reading.

@@ -5,7 +5,6 @@
 
 #include "Util/FileSystem.h"
 #include "Util/LookupPass.h"
-#include "Util/Settled.h"
 
 namespace Velmo::Util
 {
@@ -52,36 +51,28 @@ std::vector<std::string> Matching(const std::string& folder, const std::string& 
 
 DerivedFrom::Input DerivedFrom::Take(Kind kind, const std::string& path, const std::string& patterns)
 {
-    Input input{kind, path, patterns, {}, false, {}};
+    // The identity first: a change while the folder is listed (or the file read) is a change.
+    Input input{kind, path, patterns, FileIdentity::Of(path), {}};
     if (kind == Kind::Names)
-    {
-        // The clock and the folder's identity first: a change while it is listed is a change.
-        const S64 now = ClockNow();
-        input.identity = FileIdentity::Of(path);
-        input.settled = input.identity.Exists() && IsSettled(input.identity.GetChanged(), now);
         input.names = Matching(path, patterns);
-    }
-    else
-        input.identity = FileIdentity::Of(path);
     return input;
 }
 
 bool DerivedFrom::Holds(Input& input)
 {
-    if (input.kind == Kind::Names && input.settled && FileIdentity::Of(input.path) == input.identity)
+    if (input.kind == Kind::Names && input.identity.IsUnchanged(FileIdentity::Of(input.path)))
         return true;
     Input now = Take(input.kind, input.path, input.patterns);
     switch (input.kind)
     {
     case Kind::File:
-        return now.identity == input.identity;
+        return input.identity.IsUnchanged(now.identity);
     case Kind::Node:
         return now.identity.IsSameFile(input.identity);
     case Kind::Names:
         if (now.names != input.names)
             return false;
         input.identity = now.identity;
-        input.settled = now.settled;
         return true;
     }
     return false;

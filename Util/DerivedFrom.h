@@ -4,7 +4,8 @@
 // while every one of them is as it was.
 //
 // Three kinds of input:
-// - a file (or folder) read: its identity (FileIdentity), one stat;
+// - a file (or folder) read: its identity (FileIdentity), one stat; an identity that was not
+//   settled when noted (Util/Settled.h) never holds: the thing is derived again;
 // - a folder's names that a decision looked at (those matching wildcard patterns, in the
 //   listing's order): one stat while the folder is as it was when they were last compared
 //   (and its change time settled, Util/Settled.h), else compared with a listing; another file
@@ -66,7 +67,6 @@ private:
         // File and Node: the file's; Names: the folder's when its names were last found as
         // they were noted (trusted while the folder keeps it, when settled).
         FileIdentity identity;
-        bool settled = false;
         std::vector<std::string> names; // Names only
     };
 

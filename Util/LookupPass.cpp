@@ -1,9 +1,9 @@
 #include "Util/LookupPass.h"
 
-#include <ctime>
 #include <sys/stat.h>
 #include <unordered_map>
 
+#include "Util/FileIdentity.h"
 #include "Util/Settled.h"
 #include "Util/Types.h"
 
@@ -11,28 +11,11 @@ namespace Velmo::Util
 {
 namespace
 {
-// What tells one state of a folder from another.
-struct Identity
-{
-    dev_t device;
-    ino_t inode;
-    timespec modified;
-    timespec changed;
-
-    bool operator==(const Identity& other) const
-    {
-        auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
-        return device == other.device && inode == other.inode && same(modified, other.modified) &&
-               same(changed, other.changed);
-    }
-};
-
 struct Kept
 {
     std::shared_ptr<const FolderIndex> index;
-    Identity identity;
-    bool settled;  // trusted in any later pass while the identity holds
-    U64 pass;      // the pass it was made in (0: none)
+    FileIdentity identity; // trusted in any later pass while it holds, when settled
+    U64 pass;              // the pass it was made in (0: none)
     U64 lastUse;
 };
 
@@ -53,11 +36,6 @@ Store& TheStore()
 {
     static Store store;
     return store;
-}
-
-S64 Nanoseconds(const timespec& time)
-{
-    return S64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 } // namespace
 
@@ -88,12 +66,14 @@ std::shared_ptr<const FolderIndex> LookupPass::IndexOf(const std::string& folder
         store.kept.erase(folder);
         return std::make_shared<const FolderIndex>(folder);
     }
-    const Identity identity{info.st_dev, info.st_ino, info.st_mtim, info.st_ctim};
+    const FileIdentity identity = FileIdentity::Of(info, start);
     auto found = store.kept.find(folder);
     if (found != store.kept.end())
     {
         Kept& kept = found->second;
-        if (kept.identity == identity && (kept.settled || (store.pass != 0 && kept.pass == store.pass)))
+        const FileIdentity::Since since = kept.identity.Compare(identity);
+        if (since == FileIdentity::Since::Unchanged ||
+            (since == FileIdentity::Since::Unsure && store.pass != 0 && kept.pass == store.pass))
         {
             kept.lastUse = ++store.uses;
             return kept.index;
@@ -112,9 +92,8 @@ std::shared_ptr<const FolderIndex> LookupPass::IndexOf(const std::string& folder
                 oldest = i;
         store.kept.erase(oldest);
     }
-    const bool settled = IsSettled(Nanoseconds(info.st_ctim), start);
-    if (settled || store.pass != 0)
-        store.kept.emplace(folder, Kept{index, identity, settled, store.pass, ++store.uses});
+    if (identity.IsSettled() || store.pass != 0)
+        store.kept.emplace(folder, Kept{index, identity, store.pass, ++store.uses});
     return index;
 }
 

@@ -3,10 +3,10 @@
 // a folder (FolderIndex) here instead of listing it:
 //
 // - An index is kept for later look-ups while the folder stays as it was when listed: each use
-//   compares the folder's device, inode, modification and change times with the ones taken
-//   before the listing, and a folder that changed is listed again. A folder whose change time is
-//   not settled at the listing (Util/Settled.h: a further change could still carry the same
-//   times) is not trusted beyond the pass it was listed in.
+//   compares the folder's identity (FileIdentity) with the one taken before the listing, and a
+//   folder that changed is listed again. A folder whose change time is not settled at the
+//   listing (Util/Settled.h: a further change could still carry the same times) is not trusted
+//   beyond the pass it was listed in.
 // - A pass is the span of one look-up of a file by a Make facet, with the look-ups it makes on
 //   the way (the name loose in the folder, in the shared folder, and once more for the error of
 //   a missing file): while one is open, an index made in it is used whatever the times say,

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "Util/ClockHook.h"
+
 namespace Velmo::Util
 {
 bool IsSettled(S64 changed, S64 now)
@@ -14,6 +16,8 @@ bool IsSettled(S64 changed, S64 now)
 
 S64 ClockNow()
 {
+    if (const ClockHook* hook = ClockHook::Current())
+        return hook->GetNow();
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return S64(now.tv_sec) * 1000000000 + now.tv_nsec;

@@ -1,7 +1,8 @@
 #pragma once
 // The one rule that tells when a file's or folder's identity (FileIdentity) can be trusted to
-// show its next change, so that what was found in a folder may be kept while the folder keeps
-// its identity (LookupPass, DerivedFrom).
+// show its next change: what was read from a file, or found in a folder, may be kept while the
+// file or folder keeps an identity that was settled when it was taken (FileIdentity::Compare,
+// which every comparison of identities goes through).
 //
 // The rule looks at the change time, the one time the system stamps itself on every change
 // (an entry added, removed or renamed, the bytes written, the times set by a program): the
@@ -19,6 +20,6 @@ namespace Velmo::Util
 // Whether a change time (nanoseconds since 1970) is settled at the time now (likewise).
 bool IsSettled(S64 changed, S64 now);
 
-// The real-time clock now, nanoseconds since 1970.
+// The real-time clock now, nanoseconds since 1970 (a test's, while it sets one: ClockHook).
 S64 ClockNow();
 } // namespace Velmo::Util

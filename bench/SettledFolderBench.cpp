@@ -5,7 +5,9 @@
 // the clock (as a copy from a machine with a later clock or an unpacked archive leaves it).
 // Each figure is the mean of a call over a run of at least 0.3 s, once the folder's change time
 // is past any step of the file system's clock. The future-dated folder is to cost at most 10
-// times the settled one.
+// times the settled one. Then what a file costs while its change time is within a step of the
+// clock (the clock held there): a 1 MiB file of the folder asked for again and again and read
+// whole each time it is handed out anew, as a loader reads it, against the same once settled.
 //
 //   SettledFolderBench [folder for the temporary files, default $TMPDIR or /tmp]
 #include <chrono>
@@ -23,6 +25,7 @@
 #include "Papy/FacetSets/GameRecognizers.h"
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Papy/Factory/MakeFacets.h"
+#include "Util/ClockHook.h"
 #include "Util/Exception.h"
 #include "Util/Settled.h"
 
@@ -94,6 +97,32 @@ Figures Measure(const std::string& folder)
     return figures;
 }
 
+// The mean microseconds of a request of the file, reading it whole when it is handed out anew,
+// and how many of the requests read it.
+double FileRequests(const std::string& folder, const char* name, int& reads)
+{
+    FileFactoryRegistry registry;
+    GameRecognizers recognizers(registry);
+    Util::CountedPointer<Util::BinaryStream> kept;
+    std::string bytes;
+    reads = 0;
+    int requests = 0;
+    const double mean = MeanMicroseconds([&] {
+        ++requests;
+        Util::CountedPointer<Util::BinaryStream> stream;
+        registry.GetFactory(folder, false)->GetFacet<MakeUnknown>()->Make(stream, name, "", false);
+        if (stream.Get() == kept.Get())
+            return;
+        ++reads;
+        bytes.resize(std::size_t(stream->Size()));
+        stream->Seek(0);
+        stream->Read(U32(bytes.size()), bytes.data());
+        kept = stream;
+    });
+    reads = reads * 100 / requests;
+    return mean;
+}
+
 void Print(const char* what, const Figures& figures)
 {
     std::printf("%-44s GetFactory %10.1f us   missing texture %10.1f us\n", what, figures.factory, figures.missing);
@@ -132,6 +161,23 @@ int main(int argc, char** argv)
 
     const double ratio = future.factory / settled.factory;
     std::printf("GetFactory, dated ahead / settled: %.1f times (target <= 10) %s\n", ratio, ratio <= 10 ? "ok" : "SLOW");
+
+    // Made, then written again in place once settled: the folder itself stays settled.
+    Write(folder + "/paint.pcx", std::string(1 << 20, 'p'));
+    WaitForChangeTime(folder + "/paint.pcx");
+    Write(folder + "/paint.pcx", std::string(1 << 20, 'q'));
+    struct stat info;
+    stat((folder + "/paint.pcx").c_str(), &info);
+    int reads = 0;
+    double fresh;
+    {
+        Util::ClockHook within(S64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec);
+        fresh = FileRequests(folder, "paint.pcx", reads);
+    }
+    std::printf("a 1 MiB file, its change within a step       %10.1f us a request (%d%% read it)\n", fresh, reads);
+    WaitForChangeTime(folder + "/paint.pcx");
+    const double kept = FileRequests(folder, "paint.pcx", reads);
+    std::printf("a 1 MiB file, settled                        %10.1f us a request (%d%% read it)\n", kept, reads);
     std::filesystem::remove_all(root);
     return 0;
 }

@@ -8,11 +8,13 @@
 // path; and every file or folder its making read (Util::DerivedFrom: its own file, the palette,
 // the track, the names looked at), noted while it was made. A look-up hands the object out only
 // for the same path with the same identity while every one of those inputs is as it was
-// (FindCurrent); a file changed, replaced, deleted, another file now found for the name, or an
-// input changed, and the look-up makes the object again and the new one takes the entry (the
-// old one stays as it is with whoever holds it). An object handed out notes its inputs into the
-// derivation open around the look-up, so that what is made from it follows them too. An object
-// filed by Adopt (made in memory, never read) is handed out whatever the disk holds.
+// (FindCurrent), each identity settled when it was taken (Util::FileIdentity::Compare: a file
+// read within a step of the clock of its last change is read again at the next look-up); a
+// file changed, replaced, deleted, another file now found for the name, or an input changed,
+// and the look-up makes the object again and the new one takes the entry (the old one stays as
+// it is with whoever holds it). An object handed out notes its inputs into the derivation open
+// around the look-up, so that what is made from it follows them too. An object filed by Adopt
+// (made in memory, never read) is handed out whatever the disk holds.
 //
 // Keys fold case, but two files on disk whose names differ only in case stay two objects: an
 // object made from such a file (a "twin") is cached under its name as it is on disk, '/'
@@ -92,8 +94,9 @@ public:
         if (found == map.end() || !Usable(found->second))
             return {};
         Entry& entry = found->second;
-        if (!entry.Filed && (entry.Origin.path != origin.path || entry.Origin.identity != origin.identity ||
-                             !entry.Origin.inputs.IsCurrent()))
+        if (!entry.Filed &&
+            (entry.Origin.path != origin.path || !entry.Origin.identity.IsUnchanged(origin.identity) ||
+             !entry.Origin.inputs.IsCurrent()))
             return {};
         entry.LastUse = ++m_uses;
         Util::DerivedFrom::Note(entry.Origin.inputs);

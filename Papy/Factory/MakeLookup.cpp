@@ -13,6 +13,7 @@
 #include "Util/FileSystem.h"
 #include "Util/LookupPass.h"
 #include "Util/PathName.h"
+#include "Util/Settled.h"
 
 namespace Velmo::Papy::MakeLookup
 {
@@ -134,11 +135,12 @@ LooseFile FindLoose(const PapyDirectory& directory, const std::string& file)
     std::string path;
     struct stat info;
     int error;
+    const S64 clock = Util::ClockNow();
     if (!Reach(directory, file, path, info, error) || S_ISDIR(info.st_mode))
         return found;
     const std::string& folder = directory.GetPath();
     found.path = path;
-    found.identity = Util::FileIdentity::Of(info);
+    found.identity = Util::FileIdentity::Of(info, clock);
     // The folder is resolved already, so the file's path begins with it.
     std::string relative = file;
     std::replace(relative.begin(), relative.end(), '\\', '/');

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "Util/BinaryStream.h"
-#include "Util/FileIdentity.h"
+#include "Util/KnownFile.h"
 
 class CCommonSave
 {
@@ -29,9 +29,10 @@ public:
 
         // The file the document last read or saved, as it was then. A save to that path asks
         // Ask (the question's text; true for Yes) when the file there is another or has
-        // changed; a save without Ask does not check.
+        // changed (Util::KnownFile: by its identity, or by its bytes when the identity was taken
+        // too soon after its last change to tell); a save without Ask does not check.
         std::string KnownPath;
-        Velmo::Util::FileIdentity Known;
+        Velmo::Util::KnownFile Known;
         std::function<bool(const std::string& question)> Ask;
     };
 

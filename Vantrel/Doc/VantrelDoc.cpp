@@ -24,8 +24,9 @@ std::uint64_t FileSize(const std::string& path)
 bool CVantrelDoc::OnOpenDocument(const wxString& path)
 {
     const std::string file = CPathText::FromWx(path);
-    // Taken before the read: a file written while it is read counts as changed.
-    const Velmo::Util::FileIdentity identity = Velmo::Util::FileIdentity::Of(file);
+    // Taken before the read: a file written while it is read counts as changed. (A document
+    // that never saves does not ask: its file is not read twice.)
+    const Velmo::Util::KnownFile known = IsReadOnly() ? Velmo::Util::KnownFile() : Velmo::Util::KnownFile::Of(file);
     const bool opened = CCatchPattern::Run([&] {
         const std::string name = file.empty() ? file : Velmo::Util::PathName(file).GetFileName();
         CBusyOpen::Run(name, FileSize(file), [&] { Open(file); });
@@ -33,7 +34,7 @@ bool CVantrelDoc::OnOpenDocument(const wxString& path)
     if (!opened)
         return false;
     m_knownPath = file;
-    m_known = identity;
+    m_known = known;
     SetPathName(file);
     Modify(false);
     SetDocumentSaved(true);
@@ -56,7 +57,7 @@ bool CVantrelDoc::OnSaveDocument(const wxString& path)
     if (!ran || !saved)
         return false;
     m_knownPath = file;
-    m_known = Velmo::Util::FileIdentity::Of(file);
+    m_known = Velmo::Util::KnownFile::Of(file);
     Modify(false);
     SetDocumentSaved(true);
     return true;

@@ -10,7 +10,7 @@
 #include <wx/docview.h>
 
 #include "Vantrel/Doc/CommonSave.h"
-#include "Util/FileIdentity.h"
+#include "Util/KnownFile.h"
 
 class CVantrelDoc : public wxDocument
 {
@@ -38,7 +38,7 @@ protected:
 private:
     // The file last read or saved, and what it was then.
     std::string m_knownPath;
-    Velmo::Util::FileIdentity m_known;
+    Velmo::Util::KnownFile m_known;
 
     wxDECLARE_ABSTRACT_CLASS(CVantrelDoc);
 };

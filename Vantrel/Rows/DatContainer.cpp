@@ -42,7 +42,7 @@ void CloseDatContainer(DatContainer& container, Papy::FileFactoryRegistry& regis
 
 bool DatContainerChanged(const DatContainer& container)
 {
-    return !container.Path.empty() && Util::FileIdentity::Of(container.Path) != container.Identity;
+    return !container.Path.empty() && !container.Identity.IsUnchanged(Util::FileIdentity::Of(container.Path));
 }
 
 bool FollowDatContainer(DatContainer& container, Papy::FileFactoryRegistry& registry)
@@ -50,7 +50,7 @@ bool FollowDatContainer(DatContainer& container, Papy::FileFactoryRegistry& regi
     if (container.Path.empty())
         return false;
     const Util::FileIdentity now = Util::FileIdentity::Of(container.Path);
-    if (now == container.Identity)
+    if (container.Identity.IsUnchanged(now))
         return false;
     const std::string path = container.Path;
     CloseDatContainer(container, registry);

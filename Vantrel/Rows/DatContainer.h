@@ -5,10 +5,10 @@
 //
 // The document holds nothing of its own that the user could lose, so it follows its DAT file:
 // the container keeps the identity the file had when it was opened, and when the file on disk
-// is no longer that one (rewritten, replaced, gone), the container is let go and opened anew
-// through the registry (FollowDatContainer), so that its list and the entries opened from it are
-// those of the DAT as it is now. An entry is then found by its name in the new DAT, or said to be
-// gone.
+// is no longer that one (rewritten, replaced, gone) or may not be (opened within a step of the
+// clock of its last change), the container is let go and opened anew through the registry
+// (FollowDatContainer), so that its list and the entries opened from it are those of the DAT
+// as it is now. An entry is then found by its name in the new DAT, or said to be gone.
 //
 // An entry's folder and name come from the archive. They are joined into a name relative to the
 // archive's folder only when that name stays inside the folder (Papy::IsSafeRelativeName): a
@@ -45,7 +45,8 @@ struct DatContainer
 DatContainer OpenDatContainer(Velmo::Papy::FileFactoryRegistry& registry, const std::string& path);
 
 // Whether the DAT file at the container's path is no longer the one it opened (another identity,
-// or no file).
+// or no file), or cannot be told from it (an identity taken within a step of the clock of the
+// file's last change: Util::FileIdentity::Compare).
 bool DatContainerChanged(const DatContainer& container);
 
 // When the DAT file changed (DatContainerChanged): lets the container go (CloseDatContainer) and

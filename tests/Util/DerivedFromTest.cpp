@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Support/LaterChange.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "Util/DerivedFrom.h"
 
@@ -18,6 +19,7 @@ using VelmoTest::LaterChange;
 
 TEST(DerivedFrom, CurrentWhileEveryInputIsAsItWas)
 {
+    VelmoTest::SettledClock settled;
     typedef std::function<void(DerivedFrom&, const TempFolder&)> Note;
     const Note datFile = [](DerivedFrom& d, const TempFolder& t) { d.AddFile(t.Path("g/g.dat")); };
     const Note names = [](DerivedFrom& d, const TempFolder& t) { d.AddNames(t.Path("g"), "*.3do|*.trk"); };
@@ -71,6 +73,7 @@ TEST(DerivedFrom, CurrentWhileEveryInputIsAsItWas)
 
 TEST(DerivedFrom, ScopesNoteIntoTheInnermostAndGiveItOutward)
 {
+    VelmoTest::SettledClock settled;
     TempFolder temp;
     temp.Write("a", "a");
     temp.Write("b", "b");

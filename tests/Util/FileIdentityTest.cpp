@@ -15,6 +15,12 @@ using VelmoTest::TempFolder;
 
 namespace
 {
+// Whether the later identity may be of the file unchanged (unchanged, or unsure).
+bool Same(const FileIdentity& earlier, const FileIdentity& later)
+{
+    return earlier.Compare(later) != FileIdentity::Since::Changed;
+}
+
 // Sets a file's modification time, so that a test can make two writes look alike.
 void SetModified(const std::string& path, const FileIdentity& like)
 {
@@ -34,13 +40,13 @@ TEST(FileIdentity, NothingThere)
     FileIdentity missing = FileIdentity::Of(folder.Path("none"), error);
     EXPECT_FALSE(missing.Exists());
     EXPECT_EQ(error, ENOENT);
-    EXPECT_EQ(missing, FileIdentity());
-    EXPECT_EQ(FileIdentity::Of(folder.Path("none/deeper"), error), FileIdentity());
+    EXPECT_TRUE(FileIdentity().IsUnchanged(missing));
+    EXPECT_TRUE(FileIdentity().IsUnchanged(FileIdentity::Of(folder.Path("none/deeper"), error)));
     EXPECT_EQ(error, ENOENT);
     EXPECT_FALSE(FileIdentity::Of("").Exists());
 
     folder.Write("file", "x");
-    EXPECT_EQ(FileIdentity::Of(folder.Path("file/deeper"), error), FileIdentity());
+    EXPECT_TRUE(FileIdentity().IsUnchanged(FileIdentity::Of(folder.Path("file/deeper"), error)));
     EXPECT_EQ(error, ENOTDIR);
 }
 
@@ -53,7 +59,7 @@ TEST(FileIdentity, ReadingKeepsItAndEveryChangeLosesIt)
     EXPECT_FALSE(first.IsFolder());
     EXPECT_EQ(first.GetSize(), 5u);
     EXPECT_EQ(folder.Read("tex.mip"), "first");
-    EXPECT_EQ(FileIdentity::Of(path), first);
+    EXPECT_TRUE(Same(first, FileIdentity::Of(path)));
 
     // Written again in place with as many bytes and its old modification time: the change time
     // still tells.
@@ -61,18 +67,18 @@ TEST(FileIdentity, ReadingKeepsItAndEveryChangeLosesIt)
     SetModified(path, first);
     const FileIdentity rewritten = FileIdentity::Of(path);
     EXPECT_EQ(rewritten.GetModified(), first.GetModified());
-    EXPECT_NE(rewritten, first);
+    EXPECT_FALSE(Same(first, rewritten));
 
     // Another file renamed onto it.
     const std::string other = folder.Write("other.mip", "other");
     ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
-    EXPECT_NE(FileIdentity::Of(path), rewritten);
-    EXPECT_NE(FileIdentity::Of(path), first);
+    EXPECT_FALSE(Same(rewritten, FileIdentity::Of(path)));
+    EXPECT_FALSE(Same(first, FileIdentity::Of(path)));
 
     // A link is looked through: it has the identity of what it names.
     const std::string link = folder.Path("link.mip");
     ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
-    EXPECT_EQ(FileIdentity::Of(link), FileIdentity::Of(path));
+    EXPECT_TRUE(Same(FileIdentity::Of(link), FileIdentity::Of(path)));
 
     // Deleted, then a folder in its place.
     ASSERT_EQ(std::remove(path.c_str()), 0);
@@ -80,5 +86,6 @@ TEST(FileIdentity, ReadingKeepsItAndEveryChangeLosesIt)
     EXPECT_FALSE(FileIdentity::Of(link).Exists());
     folder.MakeFolder("tex.mip");
     EXPECT_TRUE(FileIdentity::Of(path).IsFolder());
-    EXPECT_EQ(FileIdentity::Of(link), FileIdentity::Of(path));
+    EXPECT_TRUE(Same(FileIdentity::Of(link), FileIdentity::Of(path)));
 }
+

@@ -8,6 +8,7 @@
 #include "Papy/Container/CompressedSubFile.h"
 #include "Papy/Container/UncompressedSubFile.h"
 #include "Support/ByteBuilder.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "Util/BinaryFile.h"
 #include "Util/CharBuffer.h"
@@ -171,6 +172,7 @@ TEST(CompressedSubFile, UnpacksOnceAndServesReadOnly)
 // path. An entry of a container in memory cannot be opened again.
 TEST(CompressedSubFile, OpensAgainFromTheContainerItWasReadFrom)
 {
+    VelmoTest::SettledClock settled;
     const std::string text(100000, 'z');
     const Bytes packed = Pack(text);
     VelmoTest::ByteBuilder image;
@@ -189,6 +191,12 @@ TEST(CompressedSubFile, OpensAgainFromTheContainerItWasReadFrom)
     EXPECT_EQ(ReadText(*again, 5), "zzzzz");
     EXPECT_EQ(again->GetName(), "track.3do");
     folder.Write("game.dat", "HEAD" + bytes);
+    EXPECT_EQ(ErrorOf([&] { reopen(); }), "Couldn't open " + path + "\nThe file has changed since it was read\n");
+    // Read within a step of the clock of its last change, it may have changed unseen since.
+    Util::ClockHook fresh(0);
+    fresh.HoldStamps(0);
+    reopen = CompressedSubFile(Stream(Util::BinaryFile::OpenRead(path)), "track.3do", 8, U32(packed.size()),
+                               U32(text.size())).GetReopener();
     EXPECT_EQ(ErrorOf([&] { reopen(); }), "Couldn't open " + path + "\nThe file has changed since it was read\n");
 
     Stream memory(new CharBuffer("game.dat", U32(image.Size()), image.Get().data()));

@@ -22,6 +22,7 @@
 #include "Papy/Race/RpyFile.h"
 #include "Papy/Track/LpFile.h"
 #include "Papy/Track/Track.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "Util/Exception.h"
 #include "Util/MemoryStream.h"
@@ -128,6 +129,7 @@ TEST(GPLFacetSet, KindsOfEachGame)
 
 TEST(GPLFacetSet, EveryKindLoads)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("Monza/car.3do", GPLSample("basic.3do"));
     temp.Write("Monza/Monza.trk", TrackSample("gpl-minimal.trk"));
@@ -174,6 +176,7 @@ TEST(GPLFacetSet, EveryKindLoads)
 
 TEST(GPLFacetSet, LooseFileBeforeTheDatAndOneFactoryForFolderAndDat)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("Monza/car.3do", GPLSample("minimal.3do"));
     temp.Write("Monza/Monza.dat", ICR2Dat({{"car.3do", "not a 3D object"}, {"wheel.3do", GPLSample("basic.3do")}}));
@@ -266,6 +269,7 @@ TEST(N2FacetSet, KindsItLacksFailTheirAssertion)
 
 TEST(N2FacetSet, M16IsReadAsAGPLMipWhateverTheCase)
 {
+    VelmoTest::SettledClock settled;
     struct Case
     {
         const char* name;
@@ -309,6 +313,7 @@ TEST(N2FacetSet, ICR2TracksLinesAnd3DObjects)
 
 TEST(N2FacetSet, BitmapsTakeTheFoldersPalette)
 {
+    VelmoTest::SettledClock settled;
     // A palette whose entry i is (i, 255 - i, i / 2): every colour has red + green = 1.
     std::string pcx(128 + 16, '\x11');
     for (int i = 0; i < 256; ++i)
@@ -386,6 +391,8 @@ protected:
         return dynamic_cast<N4MakeTdo&>(*factory->GetFacet<MakeTdo>());
     }
 
+    // Its files count as settled: what is kept while they are unchanged is kept.
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     const std::string good = N4Sample("structure.3do");
 };
@@ -583,6 +590,7 @@ TEST_F(N4FacetSet, TrackEntriesNameTheFileObjectTheyAreBuiltOn)
 
 TEST(SubFacetSet, ForwardsToTheParentWithTheFolderPrefix)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("Track/track.dat",
                ICR2Dat({{"cars\\body.mip", BitmapSample("f0.mip")}, {"a.b\\x.mip", BitmapSample("f0.mip")}}));

@@ -20,8 +20,11 @@
 #include "Papy/Track/LpFile.h"
 #include "Papy/Track/TrkFile.h"
 #include "Support/LaterChange.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "Util/BinaryStream.h"
+#include "Util/ClockHook.h"
+#include "Util/Settled.h"
 
 using namespace Velmo;
 using namespace Velmo::Papy;
@@ -82,6 +85,7 @@ Colour PixelOf(const MipFile& mip, std::size_t row, std::size_t column)
 
 TEST(FolderAsItIsNow, DatReplacedOnDiskIsReadAnew)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("zz/zz.dat", N4Dat({{"race.lp", "first line"}}));
     CountedPointer<FileFactory> held = Factory(temp.Path("zz"));
@@ -157,6 +161,7 @@ TEST(FolderAsItIsNow, PaletteIsSunnyAsItIsNow)
 
 TEST(FolderAsItIsNow, AnN2BitmapIsMadeAgainWithThePaletteAsItIsNow)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("n2/car.3do", N2Sample("minimal.3do"));
     temp.Write("n2/tex.mip", BitmapSample("n2-f3.mip"));
@@ -210,6 +215,7 @@ TEST(FolderAsItIsNow, AnN2BitmapIsMadeAgainWithThePaletteAsItIsNow)
 
 TEST(FolderAsItIsNow, ARacingLineIsMadeAgainAfterItsTrackChanged)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("Monza/Monza.trk", TrackSample("gpl-minimal.trk"));
     temp.Write("Monza/fast.lp", TrackSample("gpl-minimal.lp"));
@@ -234,6 +240,7 @@ TEST(FolderAsItIsNow, ARacingLineIsMadeAgainAfterItsTrackChanged)
 
 TEST(FolderAsItIsNow, SharedDatReplacedUnderAnOpenObject)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("tracks/Oval/car.3do", N4Sample("structure.3do"));
     temp.Write("tracks/shared/shared.dat", N4Dat({{"wall.mip", BitmapSample("n4-256x64.mip")}}));
@@ -271,6 +278,7 @@ TEST(FolderAsItIsNow, SharedDatReplacedUnderAnOpenObject)
 
 TEST(FolderAsItIsNow, FolderThroughALinkIsOneFolder)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("real/car.3do", N4Sample("structure.3do"));
     std::filesystem::create_directory_symlink(temp.Path("real"), temp.Path("link"));
@@ -300,4 +308,34 @@ TEST(FolderAsItIsNow, FileReadForAnotherNamesTheFileOpened)
         EXPECT_EQ(e.GetText(), "Couldn't open " + temp.Path("Oval/empty.trk") + "\n" + temp.Path("Oval/empty.ptf") +
                                    " is empty\n");
     }
+}
+
+// A palette file rewritten in place with its size kept, within a step of a coarse clock (the
+// test holds every stamp where it was): the palette's object and the N2 bitmap made with it are
+// made again at the next request, and once more after the stamp settled; then they are kept.
+TEST(FolderAsItIsNow, AFileRewrittenWithItsStampsKeptIsReadAgain)
+{
+    const S64 now = Util::ClockNow(), ms = 1000000;
+    Util::ClockHook clock(now);
+    clock.HoldStamps(now - 10 * ms);
+    VelmoTest::TempFolder temp;
+    temp.Write("n2/car.3do", N2Sample("minimal.3do"));
+    temp.Write("n2/tex.mip", BitmapSample("n2-f3.mip"));
+    temp.Write("n2/sunny.pcx", Pcx(0));
+    std::vector<CountedPointer<MipFile>> made;
+    auto blue = [&] {
+        N2FolderPalette(PapyDirectory(temp.Path("n2")))();
+        made.emplace_back();
+        Factory(temp.Path("n2"))->GetFacet<MakeMip>()->Make(made.back(), "tex", "", false);
+        std::size_t row, column;
+        return std::lround(FirstColoured(*made.back(), row, column).GetBlue() * 255);
+    };
+    EXPECT_EQ(blue(), 0);
+    temp.Write("n2/sunny.pcx", Pcx(char(200)));
+    EXPECT_EQ(blue(), 200);
+    EXPECT_NE(made[1].Get(), made[0].Get());
+    clock.SetNow(now + 3000 * ms);
+    EXPECT_EQ(blue(), 200);
+    EXPECT_EQ(blue(), 200);
+    EXPECT_EQ(made[3].Get(), made[2].Get());
 }

@@ -14,6 +14,7 @@
 #include "Papy/Factory/MakeFacets.h"
 #include "Papy/Model/TdoFile.h"
 #include "Papy/Track/Track.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "Util/BinaryStream.h"
 #include "Util/Exception.h"
@@ -60,6 +61,7 @@ std::size_t SavedSize(const CountedPointer<TdoFile>& object)
 // what every sibling gets from then on.
 TEST(SharedFolder, EverySiblingGetsTheSharedFolderFileAsItIsNow)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     const std::string small = N4Sample("shared.3do"), large = N4Sample("primitives.3do");
     ASSERT_NE(small.size(), large.size());
@@ -99,6 +101,7 @@ TEST(SharedFolder, EverySiblingGetsTheSharedFolderFileAsItIsNow)
 // the folder cannot make, or without extension, says so.
 TEST(SubFolder, EntriesAtAnyDepthAndKindsTheFolderCannotMake)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     const std::string mip = BitmapSample("n4-256x64.mip");
     temp.Write("Oval/car.3do", N4Sample("structure.3do"));
@@ -193,6 +196,7 @@ TEST(MissingFolders, AreFilesNotFoundAtAnyDepth)
 // what nobody holds, in the local cache and in the shared folder's.
 TEST(SharedFolder, PurgingTheRegistryGivesBackWhatNobodyHolds)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("tracks/A/car.3do", N4Sample("structure.3do"));
     temp.Write("tracks/shared/shared.dat", N4Dat({{"wall.mip", BitmapSample("n4-256x64.mip")}}));
@@ -228,6 +232,7 @@ TEST(SharedFolder, PurgingTheRegistryGivesBackWhatNobodyHolds)
 // track; while it stays, the same track.
 TEST(FolderTrack, ATrackFileWrittenOverGivesANewTrack)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder temp;
     temp.Write("Monza/Monza.trk", TrackSample("gpl-minimal.trk"));
     const std::string monza = temp.Path("Monza");

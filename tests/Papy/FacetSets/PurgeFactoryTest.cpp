@@ -26,6 +26,7 @@
 #include "Papy/Track/GPLTrkFile.h"
 #include "Papy/Track/TrkTrack.h"
 #include "Support/ByteBuilder.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "Util/MemoryStream.h"
 #include "Util/PathName.h"
@@ -193,6 +194,7 @@ struct Scene
 
 TEST(PurgeFactory, RacingLineReplayAndTrackCachesEmptyWhole)
 {
+    VelmoTest::SettledClock settled;
     Scene s;
     auto line = s.Make<MakeLp, LpFile>("");
     EXPECT_EQ((s.Make<MakeLp, LpFile>("monza")).Get(), line.Get());
@@ -397,6 +399,7 @@ Made MakeOf(FileFactory& factory, const std::string& name)
 
 TEST(PurgeFactory, EveryKindInItsOrderAndItsForm)
 {
+    VelmoTest::SettledClock settled;
     using FacetSetsTest::BitmapSample;
     using FacetSetsTest::GPLSample;
     using FacetSetsTest::N4Sample;

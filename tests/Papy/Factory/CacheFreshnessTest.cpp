@@ -14,6 +14,7 @@
 #include "Papy/Container/DatFile.h"
 #include "Papy/Factory/MakeFacet.h"
 #include "Papy/Factory/StandardMakeSource.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "ThingKinds.h"
 #include "Util/Exception.h"
@@ -70,6 +71,8 @@ struct Scene
         return thing ? thing->text : error;
     }
 
+    // Its files count as settled: what is kept while they are unchanged is kept.
+    VelmoTest::SettledClock settled;
     TempFolder folder;
     PapyDirectory directory{folder.MakeFolder("Track")};
     CountedPointer<EntriesDat> dat;

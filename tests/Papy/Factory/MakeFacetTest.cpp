@@ -12,6 +12,7 @@
 #include "Papy/Factory/MakeFacet.h"
 #include "Papy/Factory/NormalMakeUnknown.h"
 #include "Papy/Factory/StandardMakeSource.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "ThingKinds.h"
 #include "Util/BinaryFile.h"
@@ -88,6 +89,8 @@ struct Scene
         return "";
     }
 
+    // Its files count as settled: what is kept while they are unchanged is kept.
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder folder;
     PapyDirectory directory;
     CountedPointer<EntriesDat> dat;

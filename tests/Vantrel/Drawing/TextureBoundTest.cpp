@@ -22,6 +22,7 @@
 #include "DrawingTestSupport.h"
 #include "Papy/Container/CompressedSubFile.h"
 #include "Papy/Factory/FileFactoryRegistry.h"
+#include "Support/SettledClock.h"
 #include "Support/PeakMemory.h"
 #include "Support/TempFolder.h"
 #include "Util/MemoryBound.h"
@@ -159,6 +160,7 @@ TEST_F(TextureBound, TextureNamesAndUnpackingAreCharged)
 
 TEST_F(TextureBound, TexturesPastTheMemoryBoundAreDrawnUntexturedWithTheNotice)
 {
+    VelmoTest::SettledClock settled;
     // Eight entries of one block, a 512 x 512 MIP (1 MiB) each: a texture holds its level's
     // bytes and the driver's copy (2 MiB), and while it loads its unpacked entry as well (3 MiB
     // and a little). A bound of 6 MiB over what is held already lets two in.
@@ -207,6 +209,7 @@ TEST_F(TextureBound, BytesAfterTheLevelsAreNeverUnpacked)
 
 TEST_F(TextureBound, ATextureTheBoundRefusesHoldsNothingOfItsFileAndIsLoadedAfterTheRefresh)
 {
+    VelmoTest::SettledClock settled;
     // One 512 x 512 texture, its file made (and held here) before the bound is lowered: the 1 MiB
     // the driver would keep is refused. The cache keeps the name, not the file; once the memory
     // is there again, the Refresh lets the next ask load it.

@@ -29,6 +29,7 @@
 
 #include "DrawingTestSupport.h"
 #include "Support/PeakMemory.h"
+#include "Support/SettledClock.h"
 #include "Support/TempFolder.h"
 #include "TextureSquares.h"
 #include "Papy/Factory/FileFactoryRegistry.h"
@@ -104,6 +105,7 @@ protected:
 
 TEST_F(TextureGrid, OneFileNamedByManySpellingsIsUploadedOnce)
 {
+    VelmoTest::SettledClock settled;
     struct Case
     {
         const char* what;
@@ -132,6 +134,7 @@ TEST_F(TextureGrid, OneFileNamedByManySpellingsIsUploadedOnce)
 
 TEST_F(TextureGrid, TwoFilesWhoseNamesDifferOnlyInCaseAreTwoTextures)
 {
+    VelmoTest::SettledClock settled;
     // tex.mip is white; TEX.mip, beside it, a quarter-opaque black over the grey background.
     Write("spellings", "24 3");
     RunScript("Papy/Bitmap/bitmap.py", "zero-n4 \"" + folder.Path("TEX.mip") + "\" 7 3 3 4 --fill 64");
@@ -148,6 +151,7 @@ TEST_F(TextureGrid, TwoFilesWhoseNamesDifferOnlyInCaseAreTwoTextures)
 
 TEST_F(TextureGrid, TexturesPastTheTotalAreNeitherDecodedNorUploaded)
 {
+    VelmoTest::SettledClock settled;
     // 24 textures of 2048 x 2048 (4 Mi pixels, 16 MiB as RGBA each, 11 MiB on disk together).
     Write("big-textures", "24 11");
     const std::uint64_t level = std::uint64_t(1) << 22;
@@ -198,6 +202,7 @@ TEST_F(TextureGrid, AnUploadedLevelKeepsNoDecodedCopy)
 // keeps it for the pane, and ten switches leave the one texture, uploaded once, counted once.
 TEST_F(TextureGrid, StrictSwitchesLeaveTheOneTextureUploadedOnce)
 {
+    VelmoTest::SettledClock settled;
     Write("big-textures", "1 12");
     EXPECT_TRUE(Draw().empty());
     for (int i = 0; i < 10; ++i)

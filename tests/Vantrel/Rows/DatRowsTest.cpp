@@ -17,7 +17,9 @@
 #include "Papy/Factory/MakeFacets.h"
 #include "Support/TempFolder.h"
 #include "Util/BinaryStream.h"
+#include "Util/ClockHook.h"
 #include "Util/Exception.h"
+#include "Util/Settled.h"
 #include "Vantrel/Rows/DatContainer.h"
 #include "Vantrel/Rows/DatEntryList.h"
 
@@ -328,9 +330,11 @@ std::string ReadThroughRegistry(const std::string& path)
 // The DAT replaced on disk (renamed over) while its document is open, after an entry was read
 // from it and let go: following it lists the new DAT, sorted as before; an entry is found by its
 // name in the new DAT and read from it through the registry; an entry it no longer has is not
-// found. An unchanged DAT is not opened again.
+// found. An unchanged DAT is not opened again (once its stamps settled: the test's clock is a
+// minute on).
 TEST_F(DatRows, ADatReplacedOnDiskIsListedAndReadAnew)
 {
+    Util::ClockHook later(Util::ClockNow() + S64(60) * 1000000000);
     const std::string swap = samples + "/swap/";
     VelmoTest::TempFolder temp;
     const std::string folder = temp.Path("zz"), dat = folder + "/zz.dat";
@@ -366,6 +370,26 @@ TEST_F(DatRows, ADatReplacedOnDiskIsListedAndReadAnew)
     std::filesystem::remove(dat);
     EXPECT_EQ(TextOf([&] { FollowDatContainer(container, Registry()); }), "Couldn't open " + dat + "\nFile not found\n");
     EXPECT_FALSE(container.Dat);
+    EXPECT_FALSE(FollowDatContainer(container, Registry()));
+    CloseDatContainer(container, Registry());
+}
+
+// The DAT rewritten in place with its size kept, every stamp held (as within a step of a coarse
+// clock): listed anew at the next look, once more after its stamp settled, then kept.
+TEST_F(DatRows, ADatRewrittenWithItsStampsKeptIsListedAnew)
+{
+    const S64 now = Util::ClockNow(), ms = 1000000;
+    Util::ClockHook clock(now);
+    clock.HoldStamps(now - 10 * ms);
+    VelmoTest::TempFolder temp;
+    const std::string dat = temp.Write("zz/zz.dat", FileViewsTest::ReadText(samples + "/swap/first.dat"));
+    DatContainer container = OpenDatContainer(Registry(), dat);
+    temp.Write("zz/zz.dat", FileViewsTest::ReadText(samples + "/swap/rewritten.dat"));
+    EXPECT_TRUE(DatContainerChanged(container));
+    ASSERT_TRUE(FollowDatContainer(container, Registry()));
+    EXPECT_EQ(ReadThroughRegistry(DatEntryPath(*container.Factory, *container.Dat, 0)), std::string(64, 'c'));
+    clock.SetNow(now + 3000 * ms);
+    EXPECT_TRUE(FollowDatContainer(container, Registry())) << "opened while its stamp was fresh";
     EXPECT_FALSE(FollowDatContainer(container, Registry()));
     CloseDatContainer(container, Registry());
 }

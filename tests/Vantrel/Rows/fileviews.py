@@ -123,8 +123,10 @@ def dat_samples(out):
         lines.append("track\t%s/%s.track" % (folder, base))
 
     # A DAT and the ones that replace it on disk: race.lp of other bytes of the same size and
-    # two more entries, then race.lp gone.
+    # two more entries, then race.lp gone; and the DAT of the very size of the first with other
+    # bytes in race.lp.
     for name, entries in (("first.dat", [("race.lp", b"a" * 64)]),
+                          ("rewritten.dat", [("race.lp", b"c" * 64)]),
                           ("second.dat", [("race.lp", b"b" * 64), ("luc_con_pits.lp", b"yy"), ("aa.lp", b"z")]),
                           ("third.dat", [("pits.lp", b"p")])):
         write(os.path.join(out, "swap", name), datfile.n4_archive([datfile.n4_entry(n, d, 0) for n, d in entries]))

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <fcntl.h>
@@ -13,11 +14,13 @@
 #include "Support/TempFolder.h"
 #include "Util/BinaryFile.h"
 #include "Util/Exception.h"
+#include "Util/ClockHook.h"
+#include "Util/KnownFile.h"
+#include "Util/Settled.h"
 #include "Vantrel/Doc/CommonSave.h"
-#include "Util/FileIdentity.h"
 #include "Vantrel/Doc/SaveFailed.h"
 
-using Velmo::Util::FileIdentity;
+using Velmo::Util::KnownFile;
 
 namespace
 {
@@ -29,7 +32,7 @@ struct Asking
     int SavedCount = 0;
     bool Answer = false;
 
-    CCommonSave::Target Target(const std::string& bytes, const std::string& knownPath, const FileIdentity& known)
+    CCommonSave::Target Target(const std::string& bytes, const std::string& knownPath, const KnownFile& known)
     {
         CCommonSave::Target target;
         target.HasFile = target.CanSave = true;
@@ -62,6 +65,7 @@ TEST(SaveOverChanged, AsksOnlyWhenTheFileIsNoLongerTheOneRead)
         const char* what;
         std::function<void(VelmoTest::TempFolder& folder, const std::string& path)> change;
         bool asks;
+        bool stampsKept = false; // every stamp held, as within a step of a coarse clock
     };
     const std::vector<Case> cases = {
         {"unchanged", [](VelmoTest::TempFolder&, const std::string&) {}, false},
@@ -88,16 +92,27 @@ TEST(SaveOverChanged, AsksOnlyWhenTheFileIsNoLongerTheOneRead)
          true},
         {"removed: made again", [](VelmoTest::TempFolder&, const std::string& path) { std::remove(path.c_str()); },
          false},
+        {"rewritten in place, size and stamps kept",
+         [](VelmoTest::TempFolder& folder, const std::string&) { folder.Write("obj.3do", "read bytez"); }, true, true},
+        {"the same bytes written again, stamps kept",
+         [](VelmoTest::TempFolder& folder, const std::string&) { folder.Write("obj.3do", "read bytes"); }, false,
+         true},
     };
     for (const Case& c : cases)
         for (const bool yes : {false, true})
         {
             SCOPED_TRACE(std::string(c.what) + (yes ? ", Yes" : ", No"));
+            std::optional<Velmo::Util::ClockHook> clock;
+            if (c.stampsKept)
+            {
+                clock.emplace(Velmo::Util::ClockNow());
+                clock->HoldStamps(clock->GetNow() - 10000000);
+            }
             VelmoTest::TempFolder folder;
             const std::string path = folder.Write("obj.3do", "read bytes");
             SetTime(path, 1700000000, 0);
-            const FileIdentity read = FileIdentity::Of(path);
-            ASSERT_TRUE(read.Exists());
+            const KnownFile read = KnownFile::Of(path);
+            ASSERT_TRUE(read.GetIdentity().Exists());
             c.change(folder, path);
             const bool existed = std::filesystem::exists(path);
             const std::string before = folder.Read("obj.3do");
@@ -123,14 +138,14 @@ TEST(SaveOverChanged, OtherPathsAndTargetsWithoutQuestionSaveAtOnce)
 {
     VelmoTest::TempFolder folder;
     const std::string path = folder.Write("obj.3do", "read bytes");
-    const FileIdentity read = FileIdentity::Of(path);
+    const KnownFile read = KnownFile::Of(path);
     const std::string other = folder.Write("copy.3do", "someone's copy");
     folder.Write("obj.3do", "changed by another program");
 
     Asking asking;
     EXPECT_TRUE(CCommonSave::Save(other, asking.Target("as copy", path, read)));
     EXPECT_EQ(folder.Read("copy.3do"), "as copy");
-    EXPECT_TRUE(CCommonSave::Save(path, asking.Target("nothing known", "", FileIdentity())));
+    EXPECT_TRUE(CCommonSave::Save(path, asking.Target("nothing known", "", KnownFile())));
     EXPECT_EQ(folder.Read("obj.3do"), "nothing known");
     CCommonSave::Target silent = asking.Target("no question", path, read);
     silent.Ask = nullptr;
@@ -175,7 +190,7 @@ TEST(SaveOverChanged, RefusedTargetSaysCouldNotSave)
         std::string text = "(saved)";
         try
         {
-            CCommonSave::Save(path, asking.Target("edited", "", FileIdentity()));
+            CCommonSave::Save(path, asking.Target("edited", "", KnownFile()));
         }
         catch (const XSaveFailed& failure)
         {

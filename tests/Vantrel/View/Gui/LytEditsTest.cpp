@@ -17,6 +17,7 @@
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Papy/Factory/MakeFacets.h"
 #include "Papy/Race/LytFile.h"
+#include "Support/SettledClock.h"
 #include "Vantrel/App/FixedMultiDocTemplate.h"
 #include "Vantrel/App/VantrelDocManager.h"
 #include "Vantrel/Doc/CommonSave.h"
@@ -175,9 +176,11 @@ TEST(LytNew, SavingAnEmptyLayoutIsRefused)
 
 // The layout saved over another layout of its folder, whose object the folder's cache holds for
 // another holder: that file's next request gets the saved layout, its next open shows the edit,
-// and the first file's request no longer gets the edited object.
+// and the first file's request no longer gets the edited object (once the saved file's stamp
+// settled; before, its next request reads it again).
 TEST_F(LytEdits, ASaveOverAnotherCachedLayoutIsWhatThatLayoutsNextOpenShows)
 {
+    VelmoTest::SettledClock settled;
     const std::string other = path.substr(0, path.rfind('/') + 1) + "other.lyt";
     std::filesystem::copy_file(path, other);
     const auto make = [&](const std::string& name) {

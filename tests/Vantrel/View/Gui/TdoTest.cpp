@@ -21,6 +21,7 @@
 #include "Papy/Track/Track.h"
 #include "Papy/Model/Options.h"
 #include "Papy/Model/ThreeDObjectVisitor.h"
+#include "Support/SettledClock.h"
 #include "TdoSupport.h"
 #include "TrkDocSamples.h"
 #include "Vantrel/Dialogs/EditFloatDlg.h"
@@ -915,9 +916,11 @@ public:
 // The .ptf of an N4 folder's archive open, Strict ticked, then the folder's track opened from the
 // archive's window, which reads the .ptf again: it gets the open document's object, so the edit
 // then saved is what the next open shows, while the track's window is open and after it is
-// closed too (the file read again); and a later edit saved keeps the first one.
+// closed too (the file read again); and a later edit saved keeps the first one. (The files'
+// stamps settled: within a step of the clock of their last change, they are read again.)
 TEST_F(Tdo, AnEditSavedAfterStrictAndARereadIsWhatTheNextOpenShows)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder folder;
     std::string sebring;
     const std::string path = CopySebring(folder, sebring);
@@ -978,9 +981,11 @@ TEST_F(Tdo, AnEditSavedAfterStrictAndARereadIsWhatTheNextOpenShows)
 
 // A GPL object saved over another file of its folder (basic.3do's object written as
 // minimal.3do, whose object the folder's cache holds for another holder): minimal.3do's next
-// request gets the saved object, and basic.3do's no longer does (the edit is not in that file).
+// request gets the saved object (once its stamp settled), and basic.3do's no longer does (the
+// edit is not in that file).
 TEST_F(Tdo, ASaveOverAnotherCachedFileIsWhatThatFilesNextOpenShows)
 {
+    VelmoTest::SettledClock settled;
     VelmoTest::TempFolder folder;
     const std::string gpl = WriteGplSamples(folder);
     Panes panes(Open(gpl + "/basic.3do"));
