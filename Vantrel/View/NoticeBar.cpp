@@ -1,5 +1,8 @@
 #include "Vantrel/View/NoticeBar.h"
 
+#include <algorithm>
+
+#include <wx/arrstr.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -56,25 +59,57 @@ CNoticeBar::CNoticeBar(wxWindow* parent, std::function<void()> onClose)
     sizer->Add(m_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(6));
     sizer->Add(m_close, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(6));
     SetSizer(sizer);
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        // After the size is settled: the lines' height may change the pane's layout.
-        CallAfter([this] { Wrap(); });
-    });
+    Bind(wxEVT_SIZE, &CNoticeBar::OnSize, this);
+    // The pane's height bounds the bar's (bound with the bar as the handler, which unbinds it
+    // when the bar goes).
+    parent->Bind(wxEVT_SIZE, &CNoticeBar::OnSize, this);
     Hide();
+}
+
+void CNoticeBar::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    // After the size is settled: the lines' height may change the pane's layout.
+    CallAfter([this] { Wrap(); });
 }
 
 void CNoticeBar::Wrap()
 {
     const int width = GetClientSize().GetWidth() - m_close->GetSize().GetWidth() - FromDIP(24);
-    if (width <= 0 || width == m_wrapWidth)
+    const int paneHeight = GetParent()->GetClientSize().GetHeight();
+    if (width <= 0 || (width == m_wrapWidth && paneHeight == m_wrapHeight))
         return;
     m_wrapWidth = width;
+    m_wrapHeight = paneHeight;
     const int height = m_text->GetBestSize().GetHeight();
     m_text->SetLabelText(m_shown);
     m_text->Wrap(width);
+    // A third of the pane, less the margins, and no more than MaxLines lines.
+    const int lineHeight = std::max(1, m_text->GetCharHeight());
+    const std::size_t most = std::size_t(std::clamp((paneHeight / 3 - FromDIP(12)) / lineHeight, 1, MaxLines));
+    wxArrayString lines = wxSplit(m_text->GetLabelText(), '\n', '\0');
+    if (lines.size() > most)
+    {
+        lines.resize(most);
+        wxClientDC dc(m_text);
+        dc.SetFont(m_text->GetFont());
+        lines.back() = wxControl::Ellipsize(lines.back() + wxString::FromUTF8("\u2026"), dc, wxELLIPSIZE_END, width);
+        m_text->SetLabelText(wxJoin(lines, '\n', '\0'));
+        m_text->SetToolTip(m_shown);
+        SetToolTip(m_shown);
+    }
+    else
+    {
+        m_text->UnsetToolTip();
+        UnsetToolTip();
+    }
     if (m_text->GetBestSize().GetHeight() != height)
         GetParent()->Layout();
+}
+
+wxString CNoticeBar::GetShownText() const
+{
+    return IsShown() ? m_text->GetLabelText() : wxString();
 }
 
 bool CNoticeBar::SetLines(const std::vector<std::string>& lines)
@@ -89,6 +124,7 @@ bool CNoticeBar::SetLines(const std::vector<std::string>& lines)
         m_shown = shown;
         m_text->SetLabelText(shown);
         m_wrapWidth = 0;
+        m_wrapHeight = 0;
     }
     const bool show = !lines.empty();
     if (show == IsShown() && !changed)
