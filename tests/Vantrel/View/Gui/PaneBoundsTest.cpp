@@ -6,6 +6,7 @@
 // and again, keep the pane within its bound; Find's way down fills within one budget.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -191,9 +192,19 @@ TEST(PaneBounds, FindAndOpenAgainAndAgainKeepThePaneWithinItsBound)
     EXPECT_TRUE(messages.Texts.empty());
     const double added = double(TestSupport::StatusBytes("VmRSS").value_or(0)) - before;
     if (TestSupport::ResidentFiguresHold)
+    {
         EXPECT_LT(added, 300e6);
-    std::printf("26 finds and openings: %zu items in the pane, %.0f MB added\n", std::size_t(tree.GetCount()),
-                added / 1e6);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    PressKey(tree, wxEVT_CHAR, WXK_HOME);
+    FindThroughDialog(6 + 26);
+    const auto found = std::chrono::steady_clock::now();
+    PressKey(tree, wxEVT_CHAR, WXK_DOWN);
+    const auto down = std::chrono::steady_clock::now();
+    std::printf("26 finds and openings: %zu items in the pane, %.0f MB added; then Find %.0f ms, Down %.0f ms\n",
+                std::size_t(tree.GetCount()), added / 1e6,
+                std::chrono::duration<double, std::milli>(found - start).count(),
+                std::chrono::duration<double, std::milli>(down - found).count());
     CloseAll();
 }
 

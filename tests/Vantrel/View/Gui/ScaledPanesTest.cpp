@@ -125,7 +125,9 @@ TEST(ScaledPanes, ANoticeLeavesTheTreeMostOfItsPane)
             shown.Replace("\n", " ");
             whole.Replace("\n", " ");
             if (shown != whole)
+            {
                 EXPECT_EQ(bar->GetToolTipText(), bar->GetText());
+            }
             Shot(&Frame(), "scaled-notice-" + std::to_string(size.x));
         }
         Frame().SetSize(usual);
