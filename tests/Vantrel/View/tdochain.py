@@ -9,10 +9,8 @@
     tdochain.py --wide PATH N   writes PATH: a group of N references to one empty node and a last
                                 child, a group of none (its id 5)
     tdochain.py --nested PATH LEVELS N
-                                writes PATH: LEVELS groups, each of N - 1 references to one empty
-                                node and the next group last; the innermost group has none. Ids:
-                                the outer group 1, the next groups 5, 6, ..., the innermost
-                                4 + LEVELS
+                                writes PATH: LEVELS groups of N - 1 references to one empty node and
+                                the next group last, the innermost of none (its id 4 + LEVELS)
 """
 import os
 import sys

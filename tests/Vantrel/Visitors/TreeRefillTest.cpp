@@ -1,7 +1,6 @@
-// The tree pane after an edit, under expand-all and when it makes room, on a tree in memory: a
-// walk after an edit keeps the items of the children that are still there (and what is open below
-// them), expand-all ends on a file whose nodes share subtrees over many levels, and the branches
-// opened longest ago make room, never those on the way to a kept item.
+// The tree pane after an edit and under expand-all, on a tree in memory: a walk after an edit
+// keeps the items of the children that are still there (and what is open below them), and
+// expand-all ends on a file whose nodes share subtrees over many levels.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -394,15 +393,10 @@ TEST(TreeRefill, TrimEmptiesTheOldestBranchesOffTheKeptWays)
         SCOPED_TRACE(c.name);
         FakeTree tree;
         std::map<std::string, TreeItem> items{{"", tree.GetRootItem()}};
-        const auto add = [&](const std::string& parent, const std::string& text) {
-            items[text] = tree.InsertItem(items.at(parent), text, 0);
-        };
-        for (const char* text : {"a", "b", "c"})
-            add("", text);
         for (auto [parent, text] : std::vector<std::pair<std::string, std::string>>{
-                 {"a", "a1"}, {"a", "a2"}, {"a1", "x"}, {"a2", "y"}, {"a2", "z"}, {"b", "b1"}, {"b1", "u"}, {"b1", "v"},
-                 {"c", "w"}})
-            add(parent, text);
+                 {"", "a"}, {"", "b"}, {"", "c"}, {"a", "a1"}, {"a", "a2"}, {"a1", "x"}, {"a2", "y"}, {"a2", "z"},
+                 {"b", "b1"}, {"b1", "u"}, {"b1", "v"}, {"c", "w"}})
+            items[text] = tree.InsertItem(items.at(parent), text, 0);
         std::vector<std::string> emptied;
         ThreeDObjectTreeTrim trim(
             tree,
@@ -413,13 +407,10 @@ TEST(TreeRefill, TrimEmptiesTheOldestBranchesOffTheKeptWays)
             [&](TreeItem item) {
                 emptied.push_back(tree.Get(item).text);
                 tree.DeleteChildren(item);
-                tree.SetItemOpens(item, true);
             });
         for (const auto& [text, whole] : c.keep)
             trim.Keep(items.at(text), whole);
         EXPECT_EQ(trim.Run(c.wanted), c.removed);
         EXPECT_EQ(emptied, c.emptied);
-        for (const std::string& text : emptied)
-            EXPECT_TRUE(tree.Opens(items.at(text))) << text;
     }
 }

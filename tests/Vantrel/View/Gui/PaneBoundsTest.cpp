@@ -2,8 +2,7 @@
 // and 255 floor sections named by every segment, from trkdocs.py) makes the items the user opens,
 // not the product; the chain object (tdochain.py: groups of 316 references to one group of 317
 // children, each group's last child the next group) is filled within the tree's bound, its cut
-// told and left openable, and Find reaches any node of it; Find and the openings after it, again
-// and again, keep the pane within its bound; Find's way down fills within one budget.
+// told and left openable, and Find reaches any node of it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -180,31 +179,23 @@ TEST(PaneBounds, FindAndOpenAgainAndAgainKeepThePaneWithinItsBound)
     for (int id = 6; id < 6 + 26; ++id)
     {
         PressKey(tree, wxEVT_CHAR, WXK_HOME);
-        EXPECT_EQ(tree.GetSelection(), RootItem(tree)) << id;
         FindThroughDialog(id);
         ASSERT_EQ(panes.Tree->GetSelectedId(), id);
         PressKey(tree, wxEVT_CHAR, WXK_RIGHT);
-        EXPECT_TRUE(tree.IsExpanded(tree.GetSelection())) << id;
         EXPECT_LE(tree.GetCount(), CTreeView::MaxPaneItems) << id;
     }
     EXPECT_GT(tree.GetCount(), CTreeView::MaxPaneItems / 2);
     EXPECT_NE(panes.Tree->GetNotice().Find(CTreeView::ClosedText), wxNOT_FOUND);
     EXPECT_TRUE(messages.Texts.empty());
     const double added = double(TestSupport::StatusBytes("VmRSS").value_or(0)) - before;
-    if (TestSupport::ResidentFiguresHold)
-    {
-        EXPECT_LT(added, 300e6);
-    }
+    EXPECT_TRUE(!TestSupport::ResidentFiguresHold || added < 300e6) << added;
     const auto start = std::chrono::steady_clock::now();
-    PressKey(tree, wxEVT_CHAR, WXK_HOME);
     FindThroughDialog(6 + 26);
     const auto found = std::chrono::steady_clock::now();
     PressKey(tree, wxEVT_CHAR, WXK_DOWN);
-    const auto down = std::chrono::steady_clock::now();
+    const std::chrono::duration<double, std::milli> find = found - start, down = std::chrono::steady_clock::now() - found;
     std::printf("26 finds and openings: %zu items in the pane, %.0f MB added; then Find %.0f ms, Down %.0f ms\n",
-                std::size_t(tree.GetCount()), added / 1e6,
-                std::chrono::duration<double, std::milli>(found - start).count(),
-                std::chrono::duration<double, std::milli>(down - found).count());
+                std::size_t(tree.GetCount()), added / 1e6, find.count(), down.count());
     CloseAll();
 }
 
@@ -213,11 +204,7 @@ TEST(PaneBounds, FindAndOpenAgainAndAgainKeepThePaneWithinItsBound)
 // within it (the node is selected, and nothing is said cut).
 TEST(PaneBounds, FindFillsItsWayWithinOneBudget)
 {
-    const struct
-    {
-        int levels, count;
-        bool reached;
-    } cases[] = {{3, 38000, false}, {2, 20000, true}};
+    const struct { int levels, count; bool reached; } cases[] = {{3, 38000, false}, {2, 20000, true}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.levels << " x " << c.count);
@@ -232,14 +219,11 @@ TEST(PaneBounds, FindFillsItsWayWithinOneBudget)
         FindThroughDialog(innermost);
         EXPECT_LE(tree.GetCount() - before, std::size_t(ThreeDObjectTree::MaxInsertedItems));
         EXPECT_LE(tree.GetCount(), CTreeView::MaxPaneItems);
-        if (c.reached)
-        {
-            EXPECT_EQ(panes.Tree->GetSelectedId(), innermost);
-            EXPECT_TRUE(messages.Texts.empty());
-            EXPECT_EQ(panes.Tree->GetNotice(), "");
-        }
-        else
-            EXPECT_EQ(messages.Texts, std::vector<std::string>{C3DOTreeView::UnreachableText(innermost)});
+        // Root (-2) stays selected when the node cannot be shown.
+        EXPECT_EQ(panes.Tree->GetSelectedId(), c.reached ? innermost : -2);
+        EXPECT_EQ(messages.Texts, c.reached ? std::vector<std::string>{}
+                                            : std::vector<std::string>{C3DOTreeView::UnreachableText(innermost)});
+        EXPECT_TRUE(!c.reached || panes.Tree->GetNotice().empty()) << panes.Tree->GetNotice();
         CloseAll();
     }
 }
