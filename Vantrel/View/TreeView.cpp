@@ -133,7 +133,8 @@ std::size_t CTreeView::FillWithin(const wxTreeItemId& item, std::size_t wanted, 
     std::size_t inserted = 0;
     bool leftOut = false;
     bool closed = false;
-    // The room asked for when the bound stops the filling, doubled each time it stops again.
+    // The room asked for when the pane's bound stops the filling: more than the pane had, at least
+    // a sixteenth of the bound, doubled each time it stops again, no more than the filling wants.
     std::size_t asked = MaxPaneItems / 16;
     try
     {
@@ -147,9 +148,9 @@ std::size_t CTreeView::FillWithin(const wxTreeItemId& item, std::size_t wanted, 
             // Done, or stopped by its own budget rather than by the pane's.
             if (!leftOut || bulk || allowance == left || inserted >= wanted)
                 break;
-            asked = std::min(wanted - inserted, asked);
             const std::size_t room = Room();
-            if (room < asked && MakeRoom(item, whole, asked - room) == 0)
+            asked = std::min(wanted - inserted, std::max(asked, 2 * room + 1));
+            if (asked <= room || MakeRoom(item, whole, asked - room) == 0)
                 break;
             closed = true;
             asked *= 2;
