@@ -82,19 +82,49 @@ void CNoticeBar::Wrap()
     m_wrapWidth = width;
     m_wrapHeight = paneHeight;
     const int height = m_text->GetBestSize().GetHeight();
-    m_text->SetLabelText(m_shown);
-    m_text->Wrap(width);
+    // Each notice wrapped on its own.
+    std::vector<wxArrayString> notices;
+    std::size_t total = 0;
+    for (const wxString& notice : wxSplit(m_shown, '\n', '\0'))
+    {
+        m_text->SetLabelText(notice);
+        m_text->Wrap(width);
+        notices.push_back(wxSplit(m_text->GetLabelText(), '\n', '\0'));
+        total += notices.back().size();
+    }
     // A third of the pane, less the margins, and no more than MaxLines lines.
     const int lineHeight = std::max(1, m_text->GetCharHeight());
     const std::size_t most = std::size_t(std::clamp((paneHeight / 3 - FromDIP(12)) / lineHeight, 1, MaxLines));
-    wxArrayString lines = wxSplit(m_text->GetLabelText(), '\n', '\0');
-    if (lines.size() > most)
+    wxArrayString lines;
+    if (total <= most)
+        for (const wxArrayString& notice : notices)
+            WX_APPEND_ARRAY(lines, notice);
+    else
     {
-        lines.resize(most);
+        // Cut short: each notice begins a line while there are lines, the first ones take the
+        // lines left over, and a notice cut ends in an ellipsis.
         wxClientDC dc(m_text);
         dc.SetFont(m_text->GetFont());
-        lines.back() = wxControl::Ellipsize(lines.back() + wxString::FromUTF8("\u2026"), dc, wxELLIPSIZE_END, width);
-        m_text->SetLabelText(wxJoin(lines, '\n', '\0'));
+        const wxString mark = wxString::FromUTF8("\u2026");
+        std::size_t spare = most - std::min(most, notices.size());
+        for (std::size_t i = 0; i < notices.size() && lines.size() < most; ++i)
+        {
+            const std::size_t take = std::min(notices[i].size(), 1 + spare);
+            spare -= take - 1;
+            for (std::size_t j = 0; j < take; ++j)
+                lines.Add(notices[i][j]);
+            if (take < notices[i].size() || (lines.size() == most && i + 1 < notices.size()))
+            {
+                wxString& last = lines.Last();
+                while (!last.empty() && dc.GetTextExtent(last + mark).GetWidth() > width)
+                    last.RemoveLast();
+                last += mark;
+            }
+        }
+    }
+    m_text->SetLabelText(wxJoin(lines, '\n', '\0'));
+    if (total > most)
+    {
         m_text->SetToolTip(m_shown);
         SetToolTip(m_shown);
     }

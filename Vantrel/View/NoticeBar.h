@@ -5,8 +5,8 @@
 // if it were not there. Hidden while it has no lines; the pane's window lays out again when it
 // shows or hides. Lines wider than the bar wrap, within a bound: the bar shows at most MaxLines
 // lines and takes at most a third of the pane's height (one line at least), so that the control
-// below keeps most of the pane at any size; what does not fit ends in an ellipsis, and the whole
-// text shows on hover.
+// below keeps most of the pane at any size. Cut short, each notice begins a line while there are
+// lines, a notice cut ends in an ellipsis, and the whole text shows on hover.
 #include <functional>
 #include <string>
 #include <vector>

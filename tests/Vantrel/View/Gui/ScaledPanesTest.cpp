@@ -115,7 +115,7 @@ TEST(ScaledPanes, ANoticeLeavesTheTreeMostOfItsPane)
             EXPECT_GE(control.GetSize().GetHeight(), height - bar->GetSize().GetHeight());
             EXPECT_LE(wxSplit(bar->GetShownText(), '\n', '\0').size(), std::size_t(CNoticeBar::MaxLines));
             // Cut short, the whole text is on hover.
-            EXPECT_TRUE(!bar->GetShownText().EndsWith(wxString::FromUTF8("\u2026")) ||
+            EXPECT_TRUE(bar->GetShownText().Find(wxString::FromUTF8("\u2026")) == wxNOT_FOUND ||
                         bar->GetToolTipText() == bar->GetText());
             Shot(&Frame(), "scaled-notice-" + std::to_string(size.x));
         }
