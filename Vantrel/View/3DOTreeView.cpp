@@ -42,7 +42,8 @@ C3DOTreeView::PopupPresenter C3DOTreeView::SetPopupPresenter(PopupPresenter pres
 
 std::string C3DOTreeView::UnreachableText(int id)
 {
-    return "Node " + std::to_string(id) + " cannot be shown: the items on the way to it are more than one opening of the tree adds.";
+    return "Node " + std::to_string(id) +
+           " cannot be shown: the items on the way to it are more than the tree can hold.";
 }
 
 wxWindow* C3DOTreeView::CreatePane(wxWindow* parent)

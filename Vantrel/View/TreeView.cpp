@@ -345,7 +345,8 @@ wxTreeItemId CTreeView::Reveal(const wxTreeItemId& from, const std::vector<int>&
     m_tree->SelectItem(current);
     // The item found shows its children, one level ahead as an opened item does.
     if (m_tree->GetChildrenCount(current, false) == 0)
-        FillWithin(current, m_budgetLeft, false, [&](std::size_t allowance) { return FillChildren(current, allowance); });
+        FillWithin(current, m_budgetLeft, false,
+                   [&](std::size_t allowance) { return FillChildren(current, allowance); });
     m_tree->EnsureVisible(current);
 #ifdef wxHAS_GENERIC_TREECTRL
     // The generic control scrolls an item into view up and down only: a deep item's label is

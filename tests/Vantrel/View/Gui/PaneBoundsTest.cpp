@@ -193,7 +193,8 @@ TEST(PaneBounds, FindAndOpenAgainAndAgainKeepThePaneWithinItsBound)
     FindThroughDialog(6 + 26);
     const auto found = std::chrono::steady_clock::now();
     PressKey(tree, wxEVT_CHAR, WXK_DOWN);
-    const std::chrono::duration<double, std::milli> find = found - start, down = std::chrono::steady_clock::now() - found;
+    const std::chrono::duration<double, std::milli> find = found - start;
+    const std::chrono::duration<double, std::milli> down = std::chrono::steady_clock::now() - found;
     std::printf("26 finds and openings: %zu items in the pane, %.0f MB added; then Find %.0f ms, Down %.0f ms\n",
                 std::size_t(tree.GetCount()), added / 1e6, find.count(), down.count());
     CloseAll();
