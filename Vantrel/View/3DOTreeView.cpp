@@ -42,7 +42,8 @@ C3DOTreeView::PopupPresenter C3DOTreeView::SetPopupPresenter(PopupPresenter pres
 
 std::string C3DOTreeView::UnreachableText(int id)
 {
-    return "Node " + std::to_string(id) + " cannot be shown: an item above it has more children than the tree can hold.";
+    return "Node " + std::to_string(id) +
+           " cannot be shown: the items on the way to it are more than the tree can hold.";
 }
 
 wxWindow* C3DOTreeView::CreatePane(wxWindow* parent)
@@ -80,10 +81,14 @@ void C3DOTreeView::OnInitialUpdate()
         Velmo::Util::CountedPointer<Velmo::Papy::ThreeDObjectRoot> root = file->GetRoot();
         if (root.Get() == nullptr)
             return;
-        ForgetSiblings();
-        ThreeDObjectTreeVisitor fill(*this, GetRootItem());
-        root->Accept(fill);
-        NoteFillCut(fill);
+        const wxTreeItemId top = GetTree()->GetRootItem();
+        FillWithin(top, MaxInsertedItems, true, [&](std::size_t allowance) {
+            ForgetSiblings();
+            ThreeDObjectTreeVisitor fill(*this, GetRootItem(), allowance);
+            root->Accept(fill);
+            NoteFillCut(fill);
+            return fill.GetInsertedCount();
+        });
     });
 }
 
@@ -114,9 +119,9 @@ std::size_t C3DOTreeView::Fill(const wxTreeItemId& item, std::size_t allowance)
     return FillLevels(item, allowance, ThreeDObjectTreeVisitor::MaxLevels);
 }
 
-void C3DOTreeView::FillChildren(const wxTreeItemId& item)
+std::size_t C3DOTreeView::FillChildren(const wxTreeItemId& item, std::size_t allowance)
 {
-    FillLevels(item, ThreeDObjectTree::MaxInsertedItems, ThreeDObjectTreeVisitor::ChildLevels);
+    return FillLevels(item, allowance, ThreeDObjectTreeVisitor::ChildLevels);
 }
 
 std::size_t C3DOTreeView::FillLevels(const wxTreeItemId& item, std::size_t allowance, std::size_t levels)
@@ -277,10 +282,13 @@ void C3DOTreeView::OnUpdate(wxView*, wxObject* hint)
             tree->SetItemText(selected, wxString::FromUTF8(CodePage1252::ToUtf8(tdoHint->NewName)));
         // The walk keeps the items of the children that are still there, with what is open
         // below them.
-        ForgetSiblings();
-        ThreeDObjectTreeVisitor fill(*this, TreeItem(selected.GetID()));
-        node->Accept(fill);
-        NoteFillCut(fill);
+        FillWithin(selected, MaxInsertedItems, true, [&](std::size_t allowance) {
+            ForgetSiblings();
+            ThreeDObjectTreeVisitor fill(*this, TreeItem(selected.GetID()), allowance);
+            node->Accept(fill);
+            NoteFillCut(fill);
+            return fill.GetInsertedCount();
+        });
     });
     tree->Refresh(false);
 }
@@ -323,11 +331,5 @@ void C3DOTreeView::FindId(int id)
         return;
     const wxTreeItemId found = Reveal(current, std::vector<int>(path.begin() + 1, path.end()));
     if (!found.IsOk())
-    {
         CCatchPattern::ShowMessage(UnreachableText(id));
-        return;
-    }
-    // The node found shows its children, one level ahead as an opened item does.
-    if (tree->GetChildrenCount(found, false) == 0)
-        FillChildren(found);
 }

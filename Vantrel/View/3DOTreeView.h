@@ -14,8 +14,9 @@
 //   every pane (this one too), which refills the selected item.
 // - Find (F3) asks for an id and selects the first node of that id below the selected node (the
 //   root's when nothing is selected), expanding each item on the way and giving it the children
-//   it lacks; only the node found is selected. A node the tree cannot hold an item for (below a
-//   node of more children than one filling inserts) is not selected: a message says why.
+//   it lacks; only the node found is selected. The fillings on the way share one opening's
+//   bound: a node past it is not selected, and a message says it cannot be shown. An id that
+//   is absent, or not below the selected node, changes nothing and shows no message.
 // - A hint without this pane as sender (an insert, an edit) refills the selected item and, when
 //   a handle was renamed, shows the new name. The items of children that are still there are
 //   kept, so the branches the user opened below the item stay open.
@@ -69,7 +70,7 @@ protected:
     long GetTreeStyle() const override;
     // Two levels below the item, within the allowance.
     std::size_t Fill(const wxTreeItemId& item, std::size_t allowance) override;
-    void FillChildren(const wxTreeItemId& item) override;
+    std::size_t FillChildren(const wxTreeItemId& item, std::size_t allowance) override;
     void ContextMenuKey(const wxTreeItemId& item) override;
 
 private:

@@ -83,9 +83,9 @@ std::size_t CHintTreeView::Fill(const wxTreeItemId& item, std::size_t allowance)
     return children.size();
 }
 
-void CHintTreeView::FillChildren(const wxTreeItemId& item)
+std::size_t CHintTreeView::FillChildren(const wxTreeItemId& item, std::size_t allowance)
 {
-    Fill(item, MaxInsertedItems);
+    return Fill(item, allowance);
 }
 
 int CHintTreeView::GetItemCode(const wxTreeItemId& item) const

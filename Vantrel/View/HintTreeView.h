@@ -42,7 +42,7 @@ protected:
     long GetTreeStyle() const override;
     // Makes the children of an item that has none yet.
     std::size_t Fill(const wxTreeItemId& item, std::size_t allowance) override;
-    void FillChildren(const wxTreeItemId& item) override;
+    std::size_t FillChildren(const wxTreeItemId& item, std::size_t allowance) override;
 
 private:
     void OnSelectionChanged(wxTreeEvent& event);

@@ -1,5 +1,8 @@
 #include "Vantrel/View/NoticeBar.h"
 
+#include <algorithm>
+
+#include <wx/arrstr.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -56,25 +59,87 @@ CNoticeBar::CNoticeBar(wxWindow* parent, std::function<void()> onClose)
     sizer->Add(m_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(6));
     sizer->Add(m_close, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(6));
     SetSizer(sizer);
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        // After the size is settled: the lines' height may change the pane's layout.
-        CallAfter([this] { Wrap(); });
-    });
+    Bind(wxEVT_SIZE, &CNoticeBar::OnSize, this);
+    // The pane's height bounds the bar's (bound with the bar as the handler, which unbinds it
+    // when the bar goes).
+    parent->Bind(wxEVT_SIZE, &CNoticeBar::OnSize, this);
     Hide();
+}
+
+void CNoticeBar::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    // After the size is settled: the lines' height may change the pane's layout.
+    CallAfter([this] { Wrap(); });
 }
 
 void CNoticeBar::Wrap()
 {
     const int width = GetClientSize().GetWidth() - m_close->GetSize().GetWidth() - FromDIP(24);
-    if (width <= 0 || width == m_wrapWidth)
+    const int paneHeight = GetParent()->GetClientSize().GetHeight();
+    if (width <= 0 || (width == m_wrapWidth && paneHeight == m_wrapHeight))
         return;
     m_wrapWidth = width;
+    m_wrapHeight = paneHeight;
     const int height = m_text->GetBestSize().GetHeight();
-    m_text->SetLabelText(m_shown);
-    m_text->Wrap(width);
+    // Each notice wrapped on its own.
+    std::vector<wxArrayString> notices;
+    std::size_t total = 0;
+    for (const wxString& notice : wxSplit(m_shown, '\n', '\0'))
+    {
+        m_text->SetLabelText(notice);
+        m_text->Wrap(width);
+        notices.push_back(wxSplit(m_text->GetLabelText(), '\n', '\0'));
+        total += notices.back().size();
+    }
+    // A third of the pane, less the margins, and no more than MaxLines lines.
+    const int lineHeight = std::max(1, m_text->GetCharHeight());
+    const std::size_t most = std::size_t(std::clamp((paneHeight / 3 - FromDIP(12)) / lineHeight, 1, MaxLines));
+    wxArrayString lines;
+    if (total <= most)
+        for (const wxArrayString& notice : notices)
+            WX_APPEND_ARRAY(lines, notice);
+    else
+    {
+        // Cut short: each notice begins a line while there are lines, the first ones take the
+        // lines left over, and a notice cut ends in an ellipsis.
+        wxClientDC dc(m_text);
+        dc.SetFont(m_text->GetFont());
+        const wxString mark = wxString::FromUTF8("\u2026");
+        std::size_t spare = most - std::min(most, notices.size());
+        for (std::size_t i = 0; i < notices.size() && lines.size() < most; ++i)
+        {
+            const std::size_t take = std::min(notices[i].size(), 1 + spare);
+            spare -= take - 1;
+            for (std::size_t j = 0; j < take; ++j)
+                lines.Add(notices[i][j]);
+            if (take < notices[i].size() || (lines.size() == most && i + 1 < notices.size()))
+            {
+                wxString& last = lines.Last();
+                while (!last.empty() && dc.GetTextExtent(last + mark).GetWidth() > width)
+                    last.RemoveLast();
+                last += mark;
+            }
+        }
+    }
+    m_text->SetLabelText(wxJoin(lines, '\n', '\0'));
+    if (total > most)
+    {
+        m_text->SetToolTip(m_shown);
+        SetToolTip(m_shown);
+    }
+    else
+    {
+        m_text->UnsetToolTip();
+        UnsetToolTip();
+    }
     if (m_text->GetBestSize().GetHeight() != height)
         GetParent()->Layout();
+}
+
+wxString CNoticeBar::GetShownText() const
+{
+    return IsShown() ? m_text->GetLabelText() : wxString();
 }
 
 bool CNoticeBar::SetLines(const std::vector<std::string>& lines)
@@ -89,6 +154,7 @@ bool CNoticeBar::SetLines(const std::vector<std::string>& lines)
         m_shown = shown;
         m_text->SetLabelText(shown);
         m_wrapWidth = 0;
+        m_wrapHeight = 0;
     }
     const bool show = !lines.empty();
     if (show == IsShown() && !changed)

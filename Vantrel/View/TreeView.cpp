@@ -11,6 +11,7 @@
 #include "Vantrel/View/NoticePane.h"
 #include "Vantrel/View/TreeViewCtrl.h"
 #include "Vantrel/Visitors/ThreeDObjectTreeExpandAll.h"
+#include "Vantrel/Visitors/ThreeDObjectTreeTrim.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CTreeView, CVantrelView);
 
@@ -19,8 +20,10 @@ namespace
 class CodeData : public wxTreeItemData
 {
 public:
-    explicit CodeData(int code) : Code(code) {}
+    CodeData(int code, std::uint64_t used) : Code(code), Used(used) {}
     int Code;
+    // When the item was last opened or made (the pane's count of uses).
+    std::uint64_t Used;
 };
 
 static_assert(CTreeView::MaxInsertedItems == 50000, "CutText names the bound");
@@ -58,6 +61,8 @@ const char* const CTreeView::CutText =
     "Opening an item stopped at 50,000 new items: an item left without its children fills when it is opened.";
 const char* const CTreeView::BulkCutText =
     "Opening all items stopped at 50,000 items in the pane: an item left without its children fills when it is opened.";
+const char* const CTreeView::ClosedText =
+    "Items opened earlier were closed to keep the pane within 50,000 items: they fill again when opened.";
 
 wxWindow* CTreeView::CreatePane(wxWindow* parent)
 {
@@ -71,7 +76,10 @@ wxWindow* CTreeView::CreatePane(wxWindow* parent)
     wxWeakRef<CTreeView> self(this);
     m_pane->GetBar()->SetOnClose([self] {
         if (self)
+        {
             self->m_cut.clear();
+            self->m_closed.clear();
+        }
     });
     // Bound with this view as the handler, so that the bindings go with the view when the
     // window outlives it; bound handlers come before the control's own handling of the keys.
@@ -99,21 +107,111 @@ void CTreeView::OnExpanding(wxTreeEvent& event)
     const wxTreeItemId item = event.GetItem();
     if (!item.IsOk() || !m_fillOnExpand)
         return;
-    const std::size_t allowance = m_tree->GetAllowance();
-    std::size_t inserted = 0;
-    if (allowance > 0)
-        inserted = Fill(item, allowance);
-    else
-        NoteCut();
+    const std::size_t inserted =
+        FillWithin(item, m_tree->GetAllowance(), true, [&](std::size_t allowance) { return Fill(item, allowance); });
     m_tree->Spend(inserted);
     // An item with nothing to show does not open; one the bound left empty keeps its expander.
     if (m_tree->GetChildrenCount(item, false) == 0)
         event.Veto();
 }
 
-void CTreeView::FillChildren(const wxTreeItemId& item)
+std::size_t CTreeView::FillChildren(const wxTreeItemId& item, std::size_t allowance)
 {
-    Fill(item, MaxInsertedItems);
+    return Fill(item, allowance);
+}
+
+std::size_t CTreeView::FillWithin(const wxTreeItemId& item, std::size_t wanted, bool whole, const Filling& fill)
+{
+    if (m_tree == nullptr)
+        return 0;
+    Touch(item);
+    // The openings of an action that opens many items have their share of the pane's room
+    // (CTreeViewCtrl): they close nothing.
+    const bool bulk = m_tree->InBulk();
+    const bool outerLeftOut = m_leftOut;
+    ++m_filling;
+    std::size_t inserted = 0;
+    bool leftOut = false;
+    bool closed = false;
+    // The room asked for when the pane's bound stops the filling: more than the pane had, at least
+    // a sixteenth of the bound, doubled each time it stops again, no more than the filling wants.
+    std::size_t asked = MaxPaneItems / 16;
+    try
+    {
+        for (;;)
+        {
+            const std::size_t left = wanted - inserted;
+            const std::size_t allowance = bulk ? left : std::min(left, Room());
+            m_leftOut = false;
+            inserted += fill(allowance);
+            leftOut = m_leftOut;
+            // Done, or stopped by its own budget rather than by the pane's.
+            if (!leftOut || bulk || allowance == left || inserted >= wanted)
+                break;
+            const std::size_t room = Room();
+            asked = std::min(wanted - inserted, std::max(asked, 2 * room + 1));
+            if (asked <= room || MakeRoom(item, whole, asked - room) == 0)
+                break;
+            closed = true;
+            asked *= 2;
+        }
+    }
+    catch (...)
+    {
+        --m_filling;
+        m_leftOut = outerLeftOut;
+        throw;
+    }
+    --m_filling;
+    m_leftOut = outerLeftOut || leftOut;
+    if (closed)
+    {
+        m_closed = ClosedText;
+        ShowNotices();
+    }
+    if (leftOut && m_filling == 0)
+        ShowCut();
+    return inserted;
+}
+
+void CTreeView::Touch(const wxTreeItemId& item)
+{
+    ++m_clock;
+    for (wxTreeItemId at = item; at.IsOk(); at = m_tree->GetItemParent(at))
+        if (auto* data = dynamic_cast<CodeData*>(m_tree->GetItemData(at)))
+            data->Used = m_clock;
+}
+
+std::uint64_t CTreeView::LastUse(const wxTreeItemId& item) const
+{
+    const auto* data = dynamic_cast<const CodeData*>(m_tree->GetItemData(item));
+    return data != nullptr ? data->Used : 0;
+}
+
+std::size_t CTreeView::Room() const
+{
+    const std::size_t held = m_tree->GetCount();
+    return held < MaxPaneItems ? MaxPaneItems - held : 0;
+}
+
+std::size_t CTreeView::MakeRoom(const wxTreeItemId& item, bool whole, std::size_t wanted)
+{
+    wxWindowUpdateLocker frozen(m_tree);
+    ForgetSiblings();
+    ThreeDObjectTreeTrim trim(
+        *this, [this](TreeItem branch) { return LastUse(ItemOf(branch)); },
+        [this](TreeItem branch) {
+            const wxTreeItemId emptied = ItemOf(branch);
+            ForgetSiblings();
+            m_tree->Collapse(emptied);
+            m_tree->DeleteChildren(emptied);
+            m_tree->SetItemHasChildren(emptied, true);
+        });
+    trim.Keep(Item(m_tree->GetSelection()));
+    trim.Keep(Item(item), whole);
+    const std::size_t removed = trim.Run(wanted);
+    ForgetSiblings();
+    return removed;
 }
 
 void CTreeView::ContextMenuKey(const wxTreeItemId&)
@@ -179,8 +277,8 @@ bool CTreeView::ExpandAll(const wxTreeItemId& item)
 wxTreeItemId CTreeView::AppendItem(const wxTreeItemId& parent, const std::string& text, int code, bool opens)
 {
     const wxString label = wxString::FromUTF8(text);
-    const wxTreeItemId id = parent.IsOk() ? m_tree->AppendItem(parent, label, -1, -1, new CodeData(code))
-                                          : m_tree->AddRoot(label, -1, -1, new CodeData(code));
+    const wxTreeItemId id = parent.IsOk() ? m_tree->AppendItem(parent, label, -1, -1, new CodeData(code, m_clock))
+                                          : m_tree->AddRoot(label, -1, -1, new CodeData(code, m_clock));
     if (opens)
         m_tree->SetItemHasChildren(id, true);
     return id;
@@ -191,7 +289,7 @@ void CTreeView::SetCode(const wxTreeItemId& item, int code)
     if (auto* data = dynamic_cast<CodeData*>(m_tree->GetItemData(item)))
         data->Code = code;
     else
-        m_tree->SetItemData(item, new CodeData(code));
+        m_tree->SetItemData(item, new CodeData(code, m_clock));
 }
 
 wxTreeItemId CTreeView::FindChild(const wxTreeItemId& parent, int code) const
@@ -217,14 +315,16 @@ wxTreeItemId CTreeView::Descend(const wxTreeItemId& from, const std::vector<int>
         return wxTreeItemId();
     wxBusyCursor wait;
     // Down the path, each item given the children it lacks (its children only: the way down
-    // costs the children of the items on it, not what lies below them).
+    // costs the children of the items on it, not what lies below them), all within one budget.
+    std::size_t budget = MaxInsertedItems;
     wxTreeItemId current = from;
     for (int code : codes)
     {
         wxTreeItemId next = FindChild(current, code);
         if (!next.IsOk())
         {
-            FillChildren(current);
+            budget -= FillWithin(current, budget, false,
+                                 [&](std::size_t allowance) { return FillChildren(current, allowance); });
             next = FindChild(current, code);
         }
         if (!next.IsOk())
@@ -233,6 +333,7 @@ wxTreeItemId CTreeView::Descend(const wxTreeItemId& from, const std::vector<int>
             OpenFilled(current);
         current = next;
     }
+    m_budgetLeft = budget;
     return current;
 }
 
@@ -242,6 +343,10 @@ wxTreeItemId CTreeView::Reveal(const wxTreeItemId& from, const std::vector<int>&
     if (!current.IsOk())
         return current;
     m_tree->SelectItem(current);
+    // The item found shows its children, one level ahead as an opened item does.
+    if (m_tree->GetChildrenCount(current, false) == 0)
+        FillWithin(current, m_budgetLeft, false,
+                   [&](std::size_t allowance) { return FillChildren(current, allowance); });
     m_tree->EnsureVisible(current);
 #ifdef wxHAS_GENERIC_TREECTRL
     // The generic control scrolls an item into view up and down only: a deep item's label is
@@ -265,6 +370,14 @@ void CTreeView::SetStandingNotice(const std::string& text)
 
 void CTreeView::NoteCut()
 {
+    if (m_filling > 0)
+        m_leftOut = true;
+    else
+        ShowCut();
+}
+
+void CTreeView::ShowCut()
+{
     const bool bulk = m_tree != nullptr && m_tree->InBulk();
     if (m_tree != nullptr)
         m_tree->SpendAll();
@@ -281,6 +394,8 @@ void CTreeView::ShowNotices()
         lines.push_back(m_standing);
     if (!m_cut.empty())
         lines.push_back(m_cut);
+    if (!m_closed.empty())
+        lines.push_back(m_closed);
     m_pane->GetBar()->SetLines(lines);
 }
 
@@ -304,7 +419,7 @@ TreeItem CTreeView::GetRootItem() const
 TreeItem CTreeView::InsertItem(TreeItem parent, const std::string& text, int id)
 {
     return Item(m_tree->AppendItem(ItemOf(parent), wxString::FromUTF8(CodePage1252::ToUtf8(text)), -1, -1,
-                                   new CodeData(id)));
+                                   new CodeData(id, m_clock)));
 }
 
 TreeItem CTreeView::InsertItemBefore(TreeItem parent, TreeItem before, const std::string& text, int id)
@@ -313,8 +428,8 @@ TreeItem CTreeView::InsertItemBefore(TreeItem parent, TreeItem before, const std
     const wxTreeItemId previous = m_tree->GetPrevSibling(ItemOf(before));
     const wxString label = wxString::FromUTF8(CodePage1252::ToUtf8(text));
     if (previous.IsOk())
-        return Item(m_tree->InsertItem(ItemOf(parent), previous, label, -1, -1, new CodeData(id)));
-    return Item(m_tree->PrependItem(ItemOf(parent), label, -1, -1, new CodeData(id)));
+        return Item(m_tree->InsertItem(ItemOf(parent), previous, label, -1, -1, new CodeData(id, m_clock)));
+    return Item(m_tree->PrependItem(ItemOf(parent), label, -1, -1, new CodeData(id, m_clock)));
 }
 
 void CTreeView::DeleteItem(TreeItem item)

@@ -7,11 +7,16 @@
 // - Children are made only by the base's filling, when an item is opened (the subclass's Fill):
 //   however the item is opened (a click on its expander, a double click, Right, +, the keypad,
 //   the pane's own calls).
-// - One opening adds at most MaxInsertedItems items (CutText when it stops there). The openings
-//   of one action that opens many items (*, the control's ExpandAllChildren and ExpandAll, which
-//   freeze the control while they run: see CTreeViewCtrl) stop once the pane holds MaxPaneItems
-//   items (BulkCutText), so repeating the action adds nothing more. An item whose children a
-//   bound left out keeps its expander and fills when it is opened again.
+// - The pane never holds more than MaxPaneItems items, and one opening adds at most
+//   MaxInsertedItems. Every filling passes FillWithin: an opening that would pass the pane's bound
+//   first closes and empties the branches opened longest ago that are not on the way to the
+//   selection or to the item opened (ThreeDObjectTreeTrim; they fill again when opened, and the
+//   notice bar says so: ClosedText), then goes on; what it still leaves out is told (CutText).
+//   The openings of one action that opens many items (*, the control's ExpandAllChildren and
+//   ExpandAll, which freeze the control while they run: see CTreeViewCtrl) close nothing while
+//   they run and stop once the pane holds MaxPaneItems items (BulkCutText), so repeating the
+//   action adds nothing more. An item whose children a bound left out keeps its expander and
+//   fills when it is opened again. A notice of a cut shows only when something was left out.
 // - * (the keypad's, or the character) never reaches the control, whose own expand-all has no
 //   bound: the base opens the selected item and the items below it (ExpandAll) within the bound.
 // - No key acts on a hidden root: while the current item is the hidden top item (nothing
@@ -19,11 +24,14 @@
 // - The Menu key and Shift+F10 ask the pane for the selected item's menu (ContextMenuKey).
 // - Find goes down a path of codes from an item, giving each item on the way the children it
 //   lacks (its children only), opens them and selects the item found (Reveal); a look-up goes
-//   down the same way without opening or selecting (Descend).
+//   down the same way without opening or selecting (Descend). The fillings of one way down share
+//   one opening's MaxInsertedItems: past it the item sought is not reached.
 //
 // The base is the tree as the walks over it see it (ThreeDObjectTree): the 3D object's filling
 // visitor and the expand-all walk (ThreeDObjectTreeExpandAll) work on it.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,13 +49,14 @@ class CTreeView : public CVantrelView, public ThreeDObjectTree
 public:
     // The items one opening (or one action opening many items) adds at most.
     static constexpr std::size_t MaxInsertedItems = ThreeDObjectTree::MaxInsertedItems;
-    // The items an action opening many items leaves the pane holding at most (a single opening
-    // may go past it, by its own bound).
+    // The items the pane holds at most.
     static constexpr std::size_t MaxPaneItems = 50000;
     // The notice of an opening that stopped at the bound.
     static const char* const CutText;
     // The notice of an action opening many items that stopped at the pane's bound.
     static const char* const BulkCutText;
+    // The notice of an opening that closed branches opened earlier to stay within the bound.
+    static const char* const ClosedText;
 
     wxWindow* CreatePane(wxWindow* parent) override;
 
@@ -79,9 +88,9 @@ protected:
     // most allowance items; returns the number inserted. What the model throws is the
     // subclass's to show.
     virtual std::size_t Fill(const wxTreeItemId& item, std::size_t allowance) = 0;
-    // Gives an item that has none its children, and only those, for a Find going down through
-    // it; the default is Fill.
-    virtual void FillChildren(const wxTreeItemId& item);
+    // Gives an item that lacks some its children, and only those, for a Find going down through
+    // it, inserting at most allowance items; returns the number inserted. The default is Fill.
+    virtual std::size_t FillChildren(const wxTreeItemId& item, std::size_t allowance);
     // The Menu key or Shift+F10 with an item selected: the pane's menu for it (none by default).
     virtual void ContextMenuKey(const wxTreeItemId& item);
 
@@ -96,15 +105,25 @@ protected:
     // that lacks the next one its children (FillChildren), and opening it when asked; the item of
     // the last code, invalid when an item on the way has no child of the code.
     wxTreeItemId Descend(const wxTreeItemId& from, const std::vector<int>& codes, bool open);
-    // Descends, opening the items on the way, and selects the item found and scrolls it into
-    // view; invalid (and the selection kept) when there is none.
+    // Descends, opening the items on the way, selects the item found and scrolls it into view,
+    // and gives it its children (in the same budget); invalid (and the selection kept) when
+    // there is none.
     wxTreeItemId Reveal(const wxTreeItemId& from, const std::vector<int>& codes);
+
+    // A filling of an item: inserts at most the allowance given, returns the number inserted,
+    // calls NoteCut when it left something out.
+    typedef std::function<std::size_t(std::size_t allowance)> Filling;
+    // Runs a filling of an item within the pane's bound, adding at most wanted items: when the
+    // bound stops it, the branches opened longest ago make room (all but what lies below the
+    // item when whole: the filling makes more than the item's children) and it runs again.
+    // Returns the items inserted; says in the notice bar what was closed and what left out.
+    std::size_t FillWithin(const wxTreeItemId& item, std::size_t wanted, bool whole, const Filling& fill);
 
     // The line the notice bar shows while the pane leaves out part of its document (empty for
     // none); the cut of an opening is said below it.
     void SetStandingNotice(const std::string& text);
-    // An opening stopped at the bound: the notice bar says so, and the other openings of the
-    // action make nothing more.
+    // An opening stopped at the bound: the notice bar says so (once the filling under way is
+    // over), and the other openings of the action make nothing more.
     void NoteCut();
     // Before each walk: items may have gone since the last.
     void ForgetSiblings();
@@ -115,8 +134,17 @@ private:
     // Whether an item is the top item the control does not show.
     bool IsHiddenRoot(const wxTreeItemId& item) const;
     void ShowNotices();
+    void ShowCut();
     // Opens an item without filling it (its children are there).
     void OpenFilled(const wxTreeItemId& item);
+    // The item and the items above it are in use now.
+    void Touch(const wxTreeItemId& item);
+    std::uint64_t LastUse(const wxTreeItemId& item) const;
+    // What the pane may still take.
+    std::size_t Room() const;
+    // Empties the branches opened longest ago, but the ones on the way to the selection and to
+    // the item (and below it when whole), until wanted items went; the items removed.
+    std::size_t MakeRoom(const wxTreeItemId& item, bool whole, std::size_t wanted);
 
     CNoticePane* m_pane = nullptr;
     CTreeViewCtrl* m_tree = nullptr;
@@ -125,6 +153,15 @@ private:
     std::string m_standing;
     // The cut said below the standing line (empty for none).
     std::string m_cut;
+    // Said when an opening closed branches (empty for not).
+    std::string m_closed;
+    // The fillings under way (FillWithin), and whether they left something out.
+    int m_filling = 0;
+    bool m_leftOut = false;
+    // Counts the uses of items (LastUse).
+    std::uint64_t m_clock = 0;
+    // What the last way down left of its budget (for the item Reveal found).
+    std::size_t m_budgetLeft = 0;
     // The last next sibling given, its parent and its position there (see GetNextSiblingItem);
     // forgotten before each walk.
     mutable wxTreeItemId m_lastSibling;

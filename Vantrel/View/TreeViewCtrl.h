@@ -6,7 +6,7 @@
 // hold: the budget, and no more than brings the control to the pane's bound. The pane's filling
 // asks for what is left and spends what it inserted, so that however an action opens many
 // items, it adds at most the budget's worth, and repeating it does not grow the pane past its
-// bound.
+// bound. A single opening's share of the pane's bound is the pane's to keep (CTreeView::FillWithin).
 #include <cstddef>
 
 #include <wx/treectrl.h>

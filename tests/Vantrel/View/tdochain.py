@@ -8,6 +8,9 @@
                                 its child 4, the next groups 6, 7, ... (155 the deepest)
     tdochain.py --wide PATH N   writes PATH: a group of N references to one empty node and a last
                                 child, a group of none (its id 5)
+    tdochain.py --nested PATH LEVELS N
+                                writes PATH: LEVELS groups of N - 1 references to one empty node and
+                                the next group last, the innermost of none (its id 4 + LEVELS)
 """
 import os
 import sys
@@ -30,7 +33,19 @@ def wide(count):
     return Node('Group', name='wide', children=[Node('Empty')] * count + [Node('Group', name='last', children=[])])
 
 
+def nested(levels, count):
+    empty = Node('Empty')
+    link = Node('Group', name='inner', children=[])
+    for _ in range(levels):
+        link = Node('Group', name='nest', children=[empty] * (count - 1) + [link])
+    return link
+
+
 def main(argv):
+    if len(argv) == 5 and argv[1] == '--nested':
+        with open(argv[2], 'wb') as f:
+            f.write(n4archive.archive_bytes(nested(int(argv[3]), int(argv[4]))))
+        return 0
     if len(argv) == 4 and argv[1] == '--wide':
         with open(argv[2], 'wb') as f:
             f.write(n4archive.archive_bytes(wide(int(argv[3]))))

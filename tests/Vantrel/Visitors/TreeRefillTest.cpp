@@ -15,6 +15,7 @@
 #include "Papy/Model/ThreeDObjectRoot.h"
 #include "Papy/Model/ThreeDObjectTransformation.h"
 #include "Vantrel/Visitors/ThreeDObjectTreeExpandAll.h"
+#include "Vantrel/Visitors/ThreeDObjectTreeTrim.h"
 #include "Vantrel/Visitors/ThreeDObjectTreeVisitor.h"
 
 using namespace VelmoTest;
@@ -358,5 +359,58 @@ TEST(TreeRefill, ExpandAllOpensItemsThatFillWhenOpened)
         EXPECT_EQ(expand.GetInsertedCount(), c.inserted);
         EXPECT_EQ(tree.GetInsertedCount(), 1 + c.inserted);
         EXPECT_EQ(expand.GetOpenedCount(), opened);
+    }
+}
+
+// The pane's tree "a(a1(x) a2(y z)) b(b1(u v)) c(w)", its branches opened at the ages given (the
+// others at 5): the oldest branches that hold no kept item go first, each with the branches below
+// it, until the room asked for is free.
+TEST(TreeRefill, TrimEmptiesTheOldestBranchesOffTheKeptWays)
+{
+    const struct
+    {
+        const char* name;
+        std::map<std::string, std::uint64_t> ages;
+        std::vector<std::pair<std::string, bool>> keep; // an item, whole or not
+        std::size_t wanted;
+        std::vector<std::string> emptied;
+        std::size_t removed;
+    } cases[] = {
+        {"nothing asked", {{"a", 1}}, {}, 0, {}, 0},
+        {"the oldest first", {{"c", 1}, {"a", 2}}, {}, 1, {"c"}, 1},
+        {"ties in the tree's order", {}, {}, 1, {"a"}, 5},
+        {"until the room is free", {{"c", 1}, {"b1", 2}, {"a2", 3}}, {}, 4, {"c", "b1", "a2"}, 5},
+        {"the way to a kept item stays", {{"a", 1}, {"a1", 1}}, {{"x", false}}, 1, {"a2"}, 2},
+        {"what is below an item kept whole stays", {{"a", 1}}, {{"a", true}, {"w", false}}, 9, {"b"}, 3},
+        {"below a kept item", {{"a1", 1}}, {{"a", false}}, 1, {"a1"}, 1},
+        {"an inner branch counted once", {{"a1", 1}, {"a", 2}}, {}, 2, {"a1", "a"}, 5},
+        {"gone with an older one", {{"a", 1}, {"a1", 2}}, {}, 9, {"a", "b", "c"}, 9},
+        {"all there is", {}, {{"w", false}}, 100, {"a", "b"}, 8},
+        {"the top item kept whole", {}, {{"", true}}, 100, {}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FakeTree tree;
+        std::map<std::string, TreeItem> items{{"", tree.GetRootItem()}};
+        for (auto [parent, text] : std::vector<std::pair<std::string, std::string>>{
+                 {"", "a"}, {"", "b"}, {"", "c"}, {"a", "a1"}, {"a", "a2"}, {"a1", "x"}, {"a2", "y"}, {"a2", "z"},
+                 {"b", "b1"}, {"b1", "u"}, {"b1", "v"}, {"c", "w"}})
+            items[text] = tree.InsertItem(items.at(parent), text, 0);
+        std::vector<std::string> emptied;
+        ThreeDObjectTreeTrim trim(
+            tree,
+            [&](TreeItem item) {
+                const auto age = c.ages.find(tree.Get(item).text);
+                return age != c.ages.end() ? age->second : std::uint64_t(5);
+            },
+            [&](TreeItem item) {
+                emptied.push_back(tree.Get(item).text);
+                tree.DeleteChildren(item);
+            });
+        for (const auto& [text, whole] : c.keep)
+            trim.Keep(items.at(text), whole);
+        EXPECT_EQ(trim.Run(c.wanted), c.removed);
+        EXPECT_EQ(emptied, c.emptied);
     }
 }

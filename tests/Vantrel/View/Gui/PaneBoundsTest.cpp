@@ -5,9 +5,12 @@
 // told and left openable, and Find reaches any node of it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "GuiKit.h"
+#include "Support/PeakMemory.h"
 #include "Support/TempFolder.h"
 #include "TdoSupport.h"
 #include "TrkDocSamples.h"
@@ -34,6 +37,15 @@ std::string WriteChain(const VelmoTest::TempFolder& folder)
 {
     const std::string path = folder.Path("chain.3do");
     EXPECT_TRUE(Run(Python() + "\"" VELMO_TEST_SOURCE_DIR "/Vantrel/View/tdochain.py\" \"" + path + "\""));
+    return path;
+}
+
+// Groups `levels` deep of `count` children each, the last the next group (tdochain.py --nested).
+std::string WriteNested(const VelmoTest::TempFolder& folder, int levels, int count)
+{
+    const std::string path = folder.Path("nested.3do");
+    EXPECT_TRUE(Run(Python() + "\"" VELMO_TEST_SOURCE_DIR "/Vantrel/View/tdochain.py\" --nested \"" + path + "\" " +
+                    std::to_string(levels) + " " + std::to_string(count)));
     return path;
 }
 
@@ -114,8 +126,9 @@ TEST(PaneBounds, FindSaysWhyItCannotReachANode)
 }
 
 // Opening the first chain group fills its children's children up to the bound: the notice says
-// so, the children left without theirs keep an expander, and opening the group again (each time
-// within the bound: 316 x 316 grandchildren take two more openings) fills what was left out.
+// so, and the children left without theirs keep an expander. Opening the group again adds nothing
+// past the pane's bound; a child left without its children fills when it is opened, the branches
+// filled before making room.
 TEST(PaneBounds, AFillingCutShortSaysSoAndStaysOpenable)
 {
     VelmoTest::TempFolder folder;
@@ -129,19 +142,89 @@ TEST(PaneBounds, AFillingCutShortSaysSoAndStaysOpenable)
     ASSERT_TRUE(group.IsOk());
     tree.Expand(group);
     EXPECT_EQ(panes.Tree->GetNotice(), C3DOTreeView::CutText);
-    EXPECT_LE(tree.GetCount(), std::size_t(2 * ThreeDObjectTree::MaxInsertedItems));
+    EXPECT_LE(tree.GetCount(), CTreeView::MaxPaneItems);
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = tree.GetFirstChild(group, cookie); child.IsOk(); child = tree.GetNextChild(group, cookie))
         EXPECT_TRUE(tree.ItemHasChildren(child)) << tree.GetItemText(child);
-    for (int again = 0; again < 2; ++again)
-    {
-        const std::size_t before = tree.GetCount();
-        tree.Collapse(group);
-        tree.Expand(group);
-        EXPECT_GT(tree.GetCount(), before) << again;
-        EXPECT_LE(tree.GetCount() - before, std::size_t(ThreeDObjectTree::MaxInsertedItems)) << again;
-    }
-    for (wxTreeItemId child = tree.GetFirstChild(group, cookie); child.IsOk(); child = tree.GetNextChild(group, cookie))
-        EXPECT_GT(tree.GetChildrenCount(child, false), 0u) << tree.GetItemText(child);
+    const std::size_t held = tree.GetCount();
+    tree.Collapse(group);
+    tree.Expand(group);
+    EXPECT_EQ(tree.GetCount(), held);
+    const wxTreeItemId left = tree.GetPrevSibling(tree.GetLastChild(group));
+    ASSERT_TRUE(left.IsOk());
+    EXPECT_EQ(tree.GetChildrenCount(left, false), 0u);
+    tree.SelectItem(left);
+    tree.Expand(left);
+    EXPECT_EQ(tree.GetChildrenCount(left, false), 317u);
+    EXPECT_LE(tree.GetCount(), CTreeView::MaxPaneItems);
+    EXPECT_NE(panes.Tree->GetNotice().Find(CTreeView::ClosedText), wxNOT_FOUND);
     CloseAll();
+}
+
+// Root, * (bounded), then 26 times Home, Find the next group of the chain, Right: the pane never
+// holds more than its bound, the branches opened before make room (said in the bar), and the
+// process grows by less than 300 MB.
+TEST(PaneBounds, FindAndOpenAgainAndAgainKeepThePaneWithinItsBound)
+{
+    VelmoTest::TempFolder folder;
+    Panes panes(Open(WriteChain(folder)));
+    ASSERT_TRUE(panes.IsOk());
+    Messages messages;
+    wxTreeCtrl& tree = *panes.Tree->GetTree();
+    const double before = double(TestSupport::StatusBytes("VmRSS").value_or(0));
+    tree.SelectItem(RootItem(tree));
+    panes.Tree->ExpandAll(RootItem(tree));
+    EXPECT_LE(tree.GetCount(), CTreeView::MaxPaneItems);
+    // The groups of the chain: 1, then 6 up.
+    for (int id = 6; id < 6 + 26; ++id)
+    {
+        PressKey(tree, wxEVT_CHAR, WXK_HOME);
+        FindThroughDialog(id);
+        ASSERT_EQ(panes.Tree->GetSelectedId(), id);
+        PressKey(tree, wxEVT_CHAR, WXK_RIGHT);
+        EXPECT_LE(tree.GetCount(), CTreeView::MaxPaneItems) << id;
+    }
+    EXPECT_GT(tree.GetCount(), CTreeView::MaxPaneItems / 2);
+    EXPECT_NE(panes.Tree->GetNotice().Find(CTreeView::ClosedText), wxNOT_FOUND);
+    EXPECT_TRUE(messages.Texts.empty());
+    const double added = double(TestSupport::StatusBytes("VmRSS").value_or(0)) - before;
+    EXPECT_TRUE(!TestSupport::ResidentFiguresHold || added < 300e6) << added;
+    const auto start = std::chrono::steady_clock::now();
+    FindThroughDialog(6 + 26);
+    const auto found = std::chrono::steady_clock::now();
+    PressKey(tree, wxEVT_CHAR, WXK_DOWN);
+    const std::chrono::duration<double, std::milli> find = found - start;
+    const std::chrono::duration<double, std::milli> down = std::chrono::steady_clock::now() - found;
+    std::printf("26 finds and openings: %zu items in the pane, %.0f MB added; then Find %.0f ms, Down %.0f ms\n",
+                std::size_t(tree.GetCount()), added / 1e6, find.count(), down.count());
+    CloseAll();
+}
+
+// Find's fillings on the way to a node share one opening's budget: groups of 38,000 three deep
+// are past it (the node cannot be shown, and at most the budget was added); two of 20,000 are
+// within it (the node is selected, and nothing is said cut).
+TEST(PaneBounds, FindFillsItsWayWithinOneBudget)
+{
+    const struct { int levels, count; bool reached; } cases[] = {{3, 38000, false}, {2, 20000, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.levels << " x " << c.count);
+        VelmoTest::TempFolder folder;
+        Panes panes(Open(WriteNested(folder, c.levels, c.count)));
+        ASSERT_TRUE(panes.IsOk());
+        wxTreeCtrl& tree = *panes.Tree->GetTree();
+        tree.SelectItem(RootItem(tree));
+        const std::size_t before = tree.GetCount();
+        const int innermost = 4 + c.levels;
+        Messages messages;
+        FindThroughDialog(innermost);
+        EXPECT_LE(tree.GetCount() - before, std::size_t(ThreeDObjectTree::MaxInsertedItems));
+        EXPECT_LE(tree.GetCount(), CTreeView::MaxPaneItems);
+        // Root (-2) stays selected when the node cannot be shown.
+        EXPECT_EQ(panes.Tree->GetSelectedId(), c.reached ? innermost : -2);
+        EXPECT_EQ(messages.Texts, c.reached ? std::vector<std::string>{}
+                                            : std::vector<std::string>{C3DOTreeView::UnreachableText(innermost)});
+        EXPECT_TRUE(!c.reached || panes.Tree->GetNotice().empty()) << panes.Tree->GetNotice();
+        CloseAll();
+    }
 }

@@ -10,10 +10,14 @@
 
 #include "GLViewSamples.h"
 #include "GuiKit.h"
+#include "Support/TempFolder.h"
 #include "TrkDocSamples.h"
 #include "Vantrel/App/MainFrame.h"
 #include "Vantrel/Frame/SplitterFrame.h"
 #include "Vantrel/Frame/VantrelView.h"
+#include "Vantrel/View/NoticeBar.h"
+#include "Vantrel/View/NoticePane.h"
+#include "Vantrel/View/TreeView.h"
 
 using namespace GuiTest;
 
@@ -73,6 +77,49 @@ TEST(ScaledPanes, EachPaneKeepsItsShareAtScaleTwo)
         EXPECT_GE(double(widths.back()) / sum, lastShare) << window.path << ": the last pane is "
                                                           << widths.back() << " of " << sum;
         Shot(frame, "scaled-panes-" + std::to_string(&window - windows));
+        CloseAll();
+    }
+}
+
+// The bar's notice of an opening of all items (the chain object's node tree, the replay's tree of
+// 255 lap tables of 255 laps), in a main window of 1150 x 720 pixels and of 760 x 480: the bar
+// takes at most a third of the pane and MaxLines lines, the tree the rest, the whole notice is on
+// hover, and the toolkit says nothing (the kit fails the test on its lines).
+TEST(ScaledPanes, ANoticeLeavesTheTreeMostOfItsPane)
+{
+    ASSERT_EQ(Frame().GetContentScaleFactor(), 2.0) << "run with GDK_SCALE=2 (tests.cmake)";
+    VelmoTest::TempFolder folder;
+    const std::string python = std::string(VELMO_PYTHON3) + " \"" VELMO_TEST_SOURCE_DIR "/Vantrel/View/";
+    ASSERT_EQ(std::system((python + "tdochain.py\" \"" + folder.Path("chain.3do") + "\"").c_str()), 0);
+    ASSERT_EQ(std::system((python + "trkdocs.py\" laps \"" + folder.Path() + "\" 2").c_str()), 0);
+    const wxSize usual = Frame().GetSize();
+    for (const std::string& path : {folder.Path("chain.3do"), folder.Path("games/gpl/replays/laps.rpy")})
+    {
+        wxDocument* document = Open(path);
+        auto* tree = ViewOf<CTreeView>(document);
+        ASSERT_NE(tree, nullptr) << path;
+        wxTreeCtrl& control = *tree->GetTree();
+        tree->ExpandAll(control.GetRootItem());
+        EXPECT_NE(tree->GetNotice().Find(CTreeView::BulkCutText), wxNOT_FOUND) << path;
+        for (const wxSize size : {Frame().FromPhys(wxSize(1150, 720)), Frame().FromPhys(wxSize(760, 480))})
+        {
+            Frame().SetSize(size);
+            wxWindow* pane = tree->GetPane();
+            const CNoticeBar* bar = dynamic_cast<CNoticePane*>(pane)->GetBar();
+            PumpUntil([&] { return bar->GetSize().GetHeight() <= pane->GetClientSize().GetHeight() / 3; }, 2000);
+            AnswerPaints(pane);
+            const int height = pane->GetClientSize().GetHeight();
+            SCOPED_TRACE(testing::Message() << path << ": the pane's height " << height);
+            EXPECT_TRUE(bar->IsShown());
+            EXPECT_LE(bar->GetSize().GetHeight(), height / 3);
+            EXPECT_GE(control.GetSize().GetHeight(), height - bar->GetSize().GetHeight());
+            EXPECT_LE(wxSplit(bar->GetShownText(), '\n', '\0').size(), std::size_t(CNoticeBar::MaxLines));
+            // Cut short, the whole text is on hover.
+            EXPECT_TRUE(bar->GetShownText().Find(wxString::FromUTF8("\u2026")) == wxNOT_FOUND ||
+                        bar->GetToolTipText() == bar->GetText());
+            Shot(&Frame(), "scaled-notice-" + std::to_string(size.x));
+        }
+        Frame().SetSize(usual);
         CloseAll();
     }
 }
