@@ -55,6 +55,21 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ID_APP_EXIT);
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, wxID_FILE1, wxID_FILE9);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+
+    const auto anyWindow = [this](wxUpdateUIEvent& event) { event.Enable(GetActiveChild() != nullptr); };
+    BindCommand(*this, ID_WINDOW_NEXT, [this](wxCommandEvent&) { ActivateNeighbour(true); }, anyWindow);
+    BindCommand(*this, ID_WINDOW_PREVIOUS, [this](wxCommandEvent&) { ActivateNeighbour(false); }, anyWindow);
+    BindCommand(
+        *this, ID_WINDOW_CLOSE,
+        [this](wxCommandEvent&) {
+            if (wxMDIChildFrame* child = GetActiveChild())
+                child->Close();
+        },
+        anyWindow);
+    BindCommandRange(
+        *this, ID_WINDOW_LIST_FIRST, ID_WINDOW_LIST_LAST,
+        [this](wxCommandEvent& event) { ActivateChild(std::size_t(event.GetId() - ID_WINDOW_LIST_FIRST)); },
+        [this](wxUpdateUIEvent& event) { event.Check(std::size_t(event.GetId() - ID_WINDOW_LIST_FIRST) == ActiveIndex()); });
 }
 
 CMainFrame::~CMainFrame()
@@ -121,15 +136,69 @@ void CMainFrame::OnTile(wxCommandEvent&)
     Tile();
 }
 
+std::vector<wxMDIChildFrame*> CMainFrame::GetDocumentWindows() const
+{
+    std::vector<wxMDIChildFrame*> children;
+    if (GetClientWindow() != nullptr)
+        for (wxWindow* window : GetClientWindow()->GetChildren())
+            if (auto* child = dynamic_cast<wxMDIChildFrame*>(window); child != nullptr && !child->IsBeingDeleted())
+                children.push_back(child);
+    return children;
+}
+
+std::size_t CMainFrame::ActiveIndex() const
+{
+    const std::vector<wxMDIChildFrame*> children = GetDocumentWindows();
+    return std::size_t(std::find(children.begin(), children.end(), GetActiveChild()) - children.begin());
+}
+
+void CMainFrame::ActivateChild(std::size_t index)
+{
+    const std::vector<wxMDIChildFrame*> children = GetDocumentWindows();
+    if (index >= children.size())
+        return;
+    children[index]->Activate();
+    if (auto* frame = dynamic_cast<CDocChildFrame*>(children[index]))
+        frame->FocusPane(frame->GetActivePaneIndex());
+    UpdateWindowLists();
+}
+
+void CMainFrame::ActivateNeighbour(bool next)
+{
+    const std::size_t count = GetDocumentWindows().size();
+    if (count == 0)
+        return;
+    const std::size_t active = std::min(ActiveIndex(), count - 1);
+    ActivateChild(next ? (active + 1) % count : (active + count - 1) % count);
+}
+
+void CMainFrame::UpdateWindowLists()
+{
+    const std::vector<wxMDIChildFrame*> children = GetDocumentWindows();
+    std::vector<wxString> titles;
+    for (const wxMDIChildFrame* child : children)
+        titles.push_back(child->GetTitle());
+    const std::size_t active = ActiveIndex();
+    for (wxMDIChildFrame* child : children)
+        if (wxMenuBar* bar = child->GetMenuBar())
+            CMenuTables::SetWindowList(*bar, titles, active);
+}
+
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     m_memoryReturn.OnIdle(event);
-    // Keys reach the accelerators (Ctrl+N, which no menu of this window carries) through the
-    // window that has the focus: with no document window, nothing of the active main window
-    // would have it.
-    if (IsActive() && GetActiveChild() == nullptr && wxWindow::FindFocus() == nullptr && GetClientWindow() != nullptr)
-        GetClientWindow()->SetFocus();
+    UpdateWindowLists();
+    // Keys reach the accelerators (Ctrl+N, which no menu of this window carries, and the window
+    // keys) through the window that has the focus: when nothing of the active main window has it
+    // (no document window, or the one that had it closed), the active pane or the tabs take it.
+    if (IsActive() && wxWindow::FindFocus() == nullptr)
+    {
+        if (auto* frame = dynamic_cast<CDocChildFrame*>(GetActiveChild()))
+            frame->FocusPane(frame->GetActivePaneIndex());
+        else if (GetActiveChild() == nullptr && GetClientWindow() != nullptr)
+            GetClientWindow()->SetFocus();
+    }
     wxStatusBar* status = GetStatusBar();
     if (status == nullptr)
         return;

@@ -7,6 +7,8 @@
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 
+#include "Vantrel/Frame/CommandBinding.h"
+#include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Frame/MenuTables.h"
 #include "Vantrel/Frame/VantrelView.h"
 #include "Vantrel/Frame/WindowIcons.h"
@@ -66,6 +68,17 @@ bool CDocChildFrame::Build(wxMDIParentFrame* parent, wxDocument* document, int t
     Bind(wxEVT_CHILD_FOCUS, &CDocChildFrame::OnChildFocus, this);
     Bind(wxEVT_ACTIVATE, &CDocChildFrame::OnActivate, this);
     Bind(wxEVT_IDLE, &CDocChildFrame::OnIdle, this);
+    // Offered after every pane (TryBefore): a pane that follows a file answers Refresh itself.
+    BindCommand(*this, ID_REFRESH, [this](wxCommandEvent&) {
+        for (CVantrelView* view : m_views)
+            view->GetPane()->Refresh();
+    });
+    for (const int id : {ID_PANE_NEXT, ID_PANE_PREVIOUS})
+        BindCommand(*this, id, [this](wxCommandEvent& event) {
+            const std::size_t count = m_views.size();
+            if (count > 0)
+                FocusPane((m_active + (event.GetId() == ID_PANE_NEXT ? 1 : count - 1)) % count);
+        });
 
     if (!CreatePanes(viewClass) || m_views.empty())
         return false;
@@ -148,6 +161,31 @@ void CDocChildFrame::UpdateMenus()
 CVantrelView* CDocChildFrame::GetActiveView() const
 {
     return m_active < m_views.size() ? m_views[m_active] : nullptr;
+}
+
+namespace
+{
+// The window itself or the first of its descendants (depth first) that takes the focus.
+wxWindow* FocusTarget(wxWindow* window)
+{
+    if (window == nullptr || !window->IsShown() || !window->IsEnabled())
+        return nullptr;
+    if (window->AcceptsFocus())
+        return window;
+    for (wxWindow* child : window->GetChildren())
+        if (wxWindow* target = FocusTarget(child))
+            return target;
+    return nullptr;
+}
+} // namespace
+
+void CDocChildFrame::FocusPane(std::size_t index)
+{
+    if (m_closing || index >= m_views.size())
+        return;
+    if (wxWindow* target = FocusTarget(m_views[index]->GetPane()))
+        target->SetFocus();
+    ActivatePane(index);
 }
 
 void CDocChildFrame::ActivatePane(std::size_t index)

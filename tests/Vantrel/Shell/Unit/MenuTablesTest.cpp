@@ -34,8 +34,9 @@ std::string Describe(int id)
 }
 
 const std::string File = "&File: &Open... Ctrl+O, &Close, -, Strict (32843), -, Recent File, -, E&xit\n";
-const std::string WindowHelp = "&Window: &Cascade, &Tile\n&Help: &About Vantrel...\n";
-const std::string Tail = "&View: &Status Bar\n" + WindowHelp;
+const std::string WindowHelp = "&Window: &Cascade, &Tile, -, &Next Window (32900), &Previous Window (32901), "
+                               "C&lose Window Ctrl+F4 (32902)\n&Help: &About Vantrel...\n";
+const std::string Tail = "&View: &Status Bar, -, &Refresh F5 (32789)\n" + WindowHelp;
 } // namespace
 
 TEST(MenuTables, MenusOfTheMainFrameAndTheDocumentWindows)
@@ -102,10 +103,12 @@ TEST(MenuTables, AcceleratorTables)
     } tables[] = {
         {128,
          {{wxACCEL_CTRL, 'N', wxID_NEW}, {wxACCEL_CTRL, 'O', wxID_OPEN}, {wxACCEL_CTRL, 'P', 7607},
-          {wxACCEL_CTRL, 'S', wxID_SAVE}}},
-        {130,
-         {{wxACCEL_NORMAL, WXK_F4, 32849 - 20000}, {wxACCEL_NORMAL, WXK_F5, 32789 - 20000},
-          {wxACCEL_NORMAL, WXK_F3, 32867 - 20000}}},
+          {wxACCEL_CTRL, 'S', wxID_SAVE}, {wxACCEL_NORMAL, WXK_F5, 32789 - 20000},
+          {wxACCEL_CTRL, WXK_TAB, 32900 - 20000}, {wxACCEL_CTRL | wxACCEL_SHIFT, WXK_TAB, 32901 - 20000},
+          {wxACCEL_CTRL, WXK_PAGEDOWN, 32900 - 20000}, {wxACCEL_CTRL, WXK_PAGEUP, 32901 - 20000},
+          {wxACCEL_CTRL, WXK_F4, 32902 - 20000}, {wxACCEL_NORMAL, WXK_F6, 32903 - 20000},
+          {wxACCEL_SHIFT, WXK_F6, 32904 - 20000}}},
+        {130, {{wxACCEL_NORMAL, WXK_F4, 32849 - 20000}, {wxACCEL_NORMAL, WXK_F3, 32867 - 20000}}},
         {132,
          {{wxACCEL_NORMAL, WXK_END, 32837 - 20000}, {wxACCEL_NORMAL, WXK_HOME, 32839 - 20000},
           {wxACCEL_NORMAL, WXK_PAGEDOWN, 32840 - 20000}, {wxACCEL_NORMAL, WXK_PAGEUP, 32841 - 20000}}},
@@ -131,6 +134,22 @@ TEST(MenuTables, CheckItems)
     for (int id : {ID_FILE_OPEN, ID_CHECK, ID_REFRESH, ID_BOUNDS, ID_VIEWPOINT, ID_FIND, ID_DRAW_NONE, ID_DRAW_ALL,
                    ID_TEXTURE_NONE, ID_TEXTURE_ALL, ID_OPEN_TRACK, ID_EDIT_DELETE})
         EXPECT_FALSE(CMenuTables::IsCheckItem(id)) << id;
+}
+
+// The Window menu's list: numbered from 1 (a mnemonic up to 9), a title's '&' shown as such, at
+// most 100 windows.
+TEST(MenuTables, WindowList)
+{
+    std::vector<wxString> titles = {"a.dat", "R&D.lyt"};
+    for (int i = 2; i < 101; ++i)
+        titles.push_back(wxString::Format("w%d", i));
+    const std::vector<wxString> labels = CMenuTables::WindowListLabels(titles);
+    ASSERT_EQ(labels.size(), 100u);
+    EXPECT_EQ(labels[0], "&1 a.dat");
+    EXPECT_EQ(labels[1], "&2 R&&D.lyt");
+    EXPECT_EQ(labels[8], "&9 w8");
+    EXPECT_EQ(labels[9], "10 w9");
+    EXPECT_EQ(labels[99], "100 w99");
 }
 
 TEST(MenuTables, CommandIdsStayInTheToolkitsRange)

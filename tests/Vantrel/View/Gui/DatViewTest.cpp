@@ -23,6 +23,7 @@
 #include "TrkDocSamples.h"
 #include "Util/Exception.h"
 #include "Vantrel/App/FixedMultiDocTemplate.h"
+#include "Vantrel/App/MainFrame.h"
 #include "Vantrel/App/TemplateTable.h"
 #include "Vantrel/App/VantrelDocManager.h"
 #include "Vantrel/Doc/DatDoc.h"
@@ -176,9 +177,33 @@ protected:
         ADD_FAILURE() << "no row shows entry " << entry;
     }
 
+    // Opens a copy of the first of the swap samples, whose path is swapped; its list view.
+    CDatListView* OpenSwapped()
+    {
+        fs::create_directory(folder.Path("zz"));
+        fs::copy_file(FileViewsGui::Samples("dat") + "/swap/first.dat", swapped);
+        document = dynamic_cast<CDatDoc*>(Open(swapped));
+        return ViewOf<CDatListView>(document);
+    }
+    // Puts another of the swap samples in its place, renamed over it.
+    void Replace(const std::string& by)
+    {
+        fs::copy_file(FileViewsGui::Samples("dat") + "/swap/" + by, folder.Path("zz/new.dat"));
+        fs::rename(folder.Path("zz/new.dat"), swapped);
+    }
+    // F5 as the keyboard gives it to whatever has the focus.
+    static void PressF5()
+    {
+        wxUIActionSimulator().Char(WXK_F5);
+        Pump();
+        SyncDisplay();
+        Pump();
+    }
+
     VelmoTest::TempFolder folder;
     std::vector<Archive> archives;
     CDatDoc* document = nullptr;
+    const std::string swapped = folder.Path("zz/zz.dat");
 };
 } // namespace
 
@@ -534,17 +559,9 @@ TEST_F(DatView, RecentFilesButNoFileNew)
 // deleted, F5 says so.
 TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
 {
-    const std::string swap = FileViewsGui::Samples("dat") + "/swap/";
-    const std::string dat = folder.Path("zz/zz.dat");
-    fs::create_directory(folder.Path("zz"));
-    fs::copy_file(swap + "first.dat", dat);
-    document = dynamic_cast<CDatDoc*>(Open(dat));
-    CDatListView* view = ViewOf<CDatListView>(document);
+    CDatListView* view = OpenSwapped();
     ASSERT_NE(view, nullptr);
-    const auto replace = [&](const std::string& by) {
-        fs::copy_file(swap + by, folder.Path("zz/new.dat"));
-        fs::rename(folder.Path("zz/new.dat"), dat);
-    };
+    const std::string& dat = swapped;
     // The bytes of the entry's hex dump, its window closed afterwards.
     const auto opened = [&](int entry) {
         DoubleClick(view, entry);
@@ -563,18 +580,14 @@ TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
     EXPECT_EQ(opened(0), std::string(64, 'a'));
     EXPECT_EQ(DocumentCount(), 1);
 
-    replace("second.dat");
-    wxKeyEvent f5(wxEVT_KEY_DOWN);
-    f5.m_keyCode = WXK_F5;
-    f5.SetEventObject(view->GetList());
-    view->GetList()->ProcessWindowEvent(f5);
-    Pump();
+    Replace("second.dat");
+    PressF5();
     ASSERT_EQ(view->GetList()->GetItemCount(), 3);
     EXPECT_EQ(view->GetList()->GetItemText(1, 0).utf8_string(), "luc_con_pits");
     EXPECT_GT(view->GetList()->GetColumnWidth(0), view->GetList()->GetTextExtent("luc_con_pits").GetWidth());
     EXPECT_EQ(opened(0), std::string(64, 'b'));
 
-    replace("third.dat");
+    Replace("third.dat");
     Messages messages;
     DoubleClick(view, 0);
     EXPECT_EQ(messages.Texts, std::vector<std::string>{std::string("race.lp") + DatContainer::GoneEntryText});
@@ -584,8 +597,48 @@ TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
 
     // Deleted: F5 says the system's reason, and lists nothing.
     fs::remove(dat);
-    view->GetList()->ProcessWindowEvent(f5);
-    Pump();
+    PressF5();
     EXPECT_EQ(messages.Texts.back(), "Couldn't open " + dat + "\nFile not found\n");
     EXPECT_EQ(view->GetList()->GetItemCount(), 0);
+}
+
+// F5 is the window's key: whatever has the focus (the list, the tab strip), the window lists a
+// replaced DAT anew, says "File not found" for a deleted one and refuses a truncated one (the
+// list emptied), and lists the DAT again once it is back.
+TEST_F(DatView, F5FollowsTheDatWhateverHasTheFocus)
+{
+    CDatListView* view = OpenSwapped();
+    ASSERT_NE(view, nullptr);
+    const struct
+    {
+        const char* name;
+        wxWindow* focus;
+    } targets[] = {{"list", view->GetList()}, {"tab strip", Frame().GetClientWindow()}};
+    const auto rows = [view] { return view->GetList()->GetItemCount(); };
+    for (const auto& target : targets)
+    {
+        SCOPED_TRACE(target.name);
+        target.focus->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == target.focus; }));
+        ASSERT_EQ(rows(), 1);
+        Replace("second.dat");
+        PressF5();
+        EXPECT_EQ(rows(), 3);
+        Messages messages;
+        fs::remove(swapped);
+        PressF5();
+        EXPECT_EQ(messages.Texts, std::vector<std::string>{"Couldn't open " + swapped + "\nFile not found\n"});
+        EXPECT_EQ(rows(), 0);
+        Replace("second.dat");
+        PressF5();
+        EXPECT_EQ(rows(), 3);
+        fs::resize_file(swapped, 10);
+        PressF5();
+        EXPECT_EQ(messages.Texts.size(), 2u);
+        EXPECT_EQ(rows(), 0);
+        Replace("first.dat");
+        PressF5();
+        EXPECT_EQ(rows(), 1);
+        EXPECT_EQ(wxWindow::FindFocus(), target.focus);
+    }
 }
