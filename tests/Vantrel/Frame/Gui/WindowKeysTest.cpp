@@ -1,10 +1,11 @@
-// The window keys, pressed on the keyboard with the focus in each pane of a DAT, a layout and a
-// dump window and on the tab strip: Ctrl+Tab and Ctrl+PageDown bring the next window to the
+// The window keys, pressed on the keyboard with the focus in each pane of a DAT, a layout, a dump
+// and a 3D-object window and on the tab strip: Ctrl+Tab and Ctrl+PageDown bring the next window to the
 // front, Ctrl+Shift+Tab and Ctrl+PageUp the previous one (round, in the order of the tabs), F6
 // and Shift+F6 focus the next and previous pane (the layout's field pane included), Ctrl+F4
 // closes the window; the Window menu lists the windows, numbered, the active one checked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,44 +76,47 @@ std::vector<std::string> WindowMenu(CDocChildFrame* frame)
 TEST(WindowKeys, EveryKeyFromEveryFocus)
 {
     VelmoTest::TempFolder folder;
+    std::filesystem::copy_file(VELMO_TEST_SOURCE_DIR "/data/cost-fuzz/gpl/clip-planes.3do", folder.Path("clip-planes.3do"));
     const std::vector<std::string> paths = {FileViewsGui::Copy(folder, "dat", "swap/first.dat", "zz/zz.dat"),
                                             FileViewsGui::Copy(folder, "lyt", "screen.lyt", "gpl/Screens/screen.lyt"),
-                                            folder.Write("dump.bin", std::string(1000, 'x'))};
+                                            folder.Write("dump.bin", std::string(1000, 'x')),
+                                            folder.Path("clip-planes.3do")};
     for (const std::string& path : paths)
         ASSERT_NE(Open(path), nullptr) << path;
-    ASSERT_EQ(Frame().GetDocumentWindows().size(), 3u);
-    const std::vector<std::size_t> panes = {1, 2, 1};
-    for (std::size_t window = 0; window < 3; ++window)
+    const std::vector<std::size_t> panes = {1, 2, 1, 3};
+    const std::size_t windows = panes.size();
+    ASSERT_EQ(Frame().GetDocumentWindows().size(), windows);
+    for (std::size_t window = 0; window < windows; ++window)
         ASSERT_EQ(Window(window)->GetViews().size(), panes[window]);
 
     Focus(1, 0);
-    EXPECT_EQ(WindowMenu(Window(1)), (std::vector<std::string>{"&1 zz.dat", "* &2 screen.lyt", "&3 dump.bin"}));
+    EXPECT_EQ(WindowMenu(Window(1)), (std::vector<std::string>{"&1 zz.dat", "* &2 screen.lyt", "&3 dump.bin", "&4 clip-planes.3do"}));
     Command(ID_WINDOW_LIST_FIRST + 2);
     EXPECT_TRUE(PumpUntil([] { return ActiveWindow() == 2 && FocusedPane(Window(2)) == 0; }));
-    EXPECT_EQ(WindowMenu(Window(2)), (std::vector<std::string>{"&1 zz.dat", "&2 screen.lyt", "* &3 dump.bin"}));
+    EXPECT_EQ(WindowMenu(Window(2)), (std::vector<std::string>{"&1 zz.dat", "&2 screen.lyt", "* &3 dump.bin", "&4 clip-planes.3do"}));
 
     const struct
     {
         const char* name;
         int key;
         int modifiers;
-        std::size_t windowStep;  // of 3, round
+        int windowStep;
         int paneStep;
     } keys[] = {{"Ctrl+Tab", WXK_TAB, wxMOD_CONTROL, 1, 0},
                 {"Ctrl+PageDown", WXK_PAGEDOWN, wxMOD_CONTROL, 1, 0},
-                {"Ctrl+Shift+Tab", WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT, 2, 0},
-                {"Ctrl+PageUp", WXK_PAGEUP, wxMOD_CONTROL, 2, 0},
+                {"Ctrl+Shift+Tab", WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT, -1, 0},
+                {"Ctrl+PageUp", WXK_PAGEUP, wxMOD_CONTROL, -1, 0},
                 {"F6", WXK_F6, wxMOD_NONE, 0, 1},
                 {"Shift+F6", WXK_F6, wxMOD_SHIFT, 0, -1}};
     wxUIActionSimulator keyboard;
-    for (std::size_t window = 0; window < 3; ++window)
+    for (std::size_t window = 0; window < windows; ++window)
         for (int focus = TabStrip; focus < int(panes[window]); ++focus)
             for (const auto& key : keys)
             {
                 Focus(window, focus);
                 const int count = int(panes[window]);
                 const int from = focus == TabStrip ? int(Window(window)->GetActivePaneIndex()) : focus;
-                const std::size_t to = (window + key.windowStep) % 3;
+                const std::size_t to = (window + windows + std::size_t(key.windowStep)) % windows;
                 keyboard.Char(key.key, key.modifiers);
                 EXPECT_TRUE(PumpUntil([&] {
                     const int pane = FocusedPane(Window(to));
@@ -122,12 +126,13 @@ TEST(WindowKeys, EveryKeyFromEveryFocus)
                     << ", pane " << FocusedPane(Window(ActiveWindow()));
             }
 
-    // Ctrl+F4 closes the active window: from the tab strip, the layout's field pane, the dump.
+    // Ctrl+F4 closes the active window: from the tab strip, the layout's field pane, the dump, the
+    // 3D pane.
     const struct
     {
         int focus;
         std::size_t left;
-    } closes[] = {{TabStrip, 2}, {1, 1}, {0, 0}};
+    } closes[] = {{TabStrip, 3}, {1, 2}, {0, 1}, {2, 0}};
     for (const auto& close : closes)
     {
         Focus(0, close.focus);
