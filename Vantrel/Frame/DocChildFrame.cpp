@@ -73,6 +73,19 @@ bool CDocChildFrame::Build(wxMDIParentFrame* parent, wxDocument* document, int t
         for (CVantrelView* view : m_views)
             view->GetPane()->Refresh();
     });
+    // Tab and Shift+Tab in a pane go to the next and previous pane, as F6 does: each pane is one
+    // control, and the toolkit's own order would leave the window's panes for its frame and tabs.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int modifiers = event.GetModifiers();
+        const int pane = GetPaneIndexOf(wxWindow::FindFocus());
+        if (event.GetKeyCode() != WXK_TAB || (modifiers != wxMOD_NONE && modifiers != wxMOD_SHIFT) || pane < 0)
+        {
+            event.Skip();
+            return;
+        }
+        const std::size_t count = m_views.size();
+        FocusPane((std::size_t(pane) + (modifiers == wxMOD_NONE ? 1 : count - 1)) % count);
+    });
     for (const int id : {ID_PANE_NEXT, ID_PANE_PREVIOUS})
         BindCommand(*this, id, [this](wxCommandEvent& event) {
             const std::size_t count = m_views.size();
@@ -178,6 +191,15 @@ wxWindow* FocusTarget(wxWindow* window)
     return nullptr;
 }
 } // namespace
+
+int CDocChildFrame::GetPaneIndexOf(wxWindow* window) const
+{
+    for (; window != nullptr && window != this; window = window->GetParent())
+        for (std::size_t i = 0; i < m_views.size(); ++i)
+            if (m_views[i]->GetPane() == window)
+                return int(i);
+    return -1;
+}
 
 void CDocChildFrame::FocusPane(std::size_t index)
 {
@@ -306,13 +328,8 @@ void CDocChildFrame::OnCloseWindow(wxCloseEvent& event)
 void CDocChildFrame::OnChildFocus(wxChildFocusEvent& event)
 {
     event.Skip();
-    for (wxWindow* window = event.GetWindow(); window != nullptr && window != this; window = window->GetParent())
-        for (std::size_t i = 0; i < m_views.size(); ++i)
-            if (m_views[i]->GetPane() == window)
-            {
-                ActivatePane(i);
-                return;
-            }
+    if (const int pane = GetPaneIndexOf(event.GetWindow()); pane >= 0)
+        ActivatePane(std::size_t(pane));
 }
 
 void CDocChildFrame::OnIdle(wxIdleEvent& event)

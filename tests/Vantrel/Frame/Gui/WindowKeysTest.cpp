@@ -1,7 +1,8 @@
 // The window keys, pressed on the keyboard with the focus in each pane of a DAT, a layout, a dump
 // and a 3D-object window and on the tab strip: Ctrl+Tab and Ctrl+PageDown bring the next window to the
 // front, Ctrl+Shift+Tab and Ctrl+PageUp the previous one (round, in the order of the tabs), F6
-// and Shift+F6 focus the next and previous pane (the layout's field pane included), Ctrl+F4
+// and Shift+F6 (and Tab and Shift+Tab in a pane) focus the next and previous pane (the layout's
+// field pane included), Ctrl+F4
 // closes the window; the Window menu lists the windows, numbered, the active one checked.
 #include <gtest/gtest.h>
 
@@ -43,11 +44,8 @@ int FocusedPane(CDocChildFrame* frame)
     wxWindow* focus = wxWindow::FindFocus();
     if (focus != nullptr && focus == Frame().GetClientWindow())
         return TabStrip;
-    for (std::size_t pane = 0; frame != nullptr && pane < frame->GetViews().size(); ++pane)
-        for (wxWindow* window = focus; window != nullptr; window = window->GetParent())
-            if (window == frame->GetViews()[pane]->GetPane())
-                return int(pane);
-    return -2;
+    const int pane = frame != nullptr ? frame->GetPaneIndexOf(focus) : -1;
+    return pane >= 0 ? pane : -2;
 }
 
 // Brings the window to the front with the focus on the tab strip or in a pane.
@@ -107,12 +105,16 @@ TEST(WindowKeys, EveryKeyFromEveryFocus)
                 {"Ctrl+Shift+Tab", WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT, -1, 0},
                 {"Ctrl+PageUp", WXK_PAGEUP, wxMOD_CONTROL, -1, 0},
                 {"F6", WXK_F6, wxMOD_NONE, 0, 1},
-                {"Shift+F6", WXK_F6, wxMOD_SHIFT, 0, -1}};
+                {"Shift+F6", WXK_F6, wxMOD_SHIFT, 0, -1},
+                {"Tab", WXK_TAB, wxMOD_NONE, 0, 1},
+                {"Shift+Tab", WXK_TAB, wxMOD_SHIFT, 0, -1}};
     wxUIActionSimulator keyboard;
     for (std::size_t window = 0; window < windows; ++window)
         for (int focus = TabStrip; focus < int(panes[window]); ++focus)
             for (const auto& key : keys)
             {
+                if (key.key == WXK_TAB && key.modifiers != wxMOD_CONTROL && focus == TabStrip)
+                    continue;  // the tab strip's Tab is the toolkit's
                 Focus(window, focus);
                 const int count = int(panes[window]);
                 const int from = focus == TabStrip ? int(Window(window)->GetActivePaneIndex()) : focus;
