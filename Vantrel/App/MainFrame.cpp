@@ -191,13 +191,25 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
     UpdateWindowLists();
     // Keys reach the accelerators (Ctrl+N, which no menu of this window carries, and the window
     // keys) through the window that has the focus: when nothing of the active main window has it
-    // (no document window, or the one that had it closed), the active pane or the tabs take it.
-    if (IsActive() && wxWindow::FindFocus() == nullptr)
+    // (no document window, or the one that had it closed), the tabs or the active pane take it.
+    // (A widget of the toolkit's own, a list's editor, may hold it unseen otherwise.)
+    const std::size_t windows = GetDocumentWindows().size();
+    m_focusLost = m_focusLost || windows < m_windows;
+    m_windows = windows;
+    wxWindow* focus = wxWindow::FindFocus();
+    bool dying = false;
+    for (wxWindow* window = focus; window != nullptr; window = window->GetParent())
+        dying = dying || window->IsBeingDeleted();
+    if (focus != nullptr && !dying)
+        m_focusLost = false;
+    else if (IsActive() && focus == nullptr)
     {
-        if (auto* frame = dynamic_cast<CDocChildFrame*>(GetActiveChild()))
+        auto* frame = dynamic_cast<CDocChildFrame*>(GetActiveChild());
+        if (frame != nullptr && m_focusLost)
             frame->FocusPane(frame->GetActivePaneIndex());
         else if (GetActiveChild() == nullptr && GetClientWindow() != nullptr)
             GetClientWindow()->SetFocus();
+        m_focusLost = false;
     }
     wxStatusBar* status = GetStatusBar();
     if (status == nullptr)

@@ -142,39 +142,26 @@ TEST(Hex, KeysOnALargeFile)
     CloseAll();
 }
 
-// F5 reads the file as it is now: a file of 0x11 shown (its first pages buffered), then written
-// over in place with 0x22 (as long, longer, or cut short), shows only the new bytes and its new
-// length after F5, at its start and at its end.
+// F5 shows a dump written over in place (as long, longer, shorter) as it is now, at both ends.
 TEST(Hex, F5ReadsTheFileAsItIsNow)
 {
-    const struct
+    for (const std::size_t size : {300000u, 300017u, 100u})
     {
-        const char* name;
-        std::size_t size;
-    } rewrites[] = {{"as long", 300000}, {"longer", 300017}, {"cut short", 100}};
-    for (const auto& rewrite : rewrites)
-    {
-        SCOPED_TRACE(rewrite.name);
         VelmoTest::TempFolder folder;
         const std::string path = folder.Write("dump.bin", std::string(300000, '\x11'));
-        CVantrelDoc* document = Open(path);
-        ASSERT_NE(document, nullptr);
-        CBinCanvas* canvas = CanvasOf(document);
+        CBinCanvas* canvas = CanvasOf(Open(path));
         ASSERT_NE(canvas, nullptr);
         canvas->SetFocus();
         EXPECT_TRUE(PumpUntil([canvas] { return canvas->HasFocus() && canvas->GetPaintCount() > 0; }));
         const std::size_t shown = canvas->GetVisibleLines().size();
-        {
-            std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-            file << std::string(rewrite.size, '\x22');
-        }
-        std::filesystem::resize_file(path, rewrite.size);
+        std::fstream(path, std::ios::in | std::ios::out | std::ios::binary) << std::string(size, '\x22');
+        std::filesystem::resize_file(path, size);
         const std::vector<std::string> start = Expected(path, *canvas, shown);
         wxUIActionSimulator().Char(WXK_F5);
-        EXPECT_TRUE(PumpUntil([&] { return canvas->GetVisibleLines() == start; })) << canvas->GetVisibleLines()[0];
-        EXPECT_EQ(canvas->GetModel().GetLines(), (rewrite.size + 15) / 16);
+        EXPECT_TRUE(PumpUntil([&] { return canvas->GetVisibleLines() == start; })) << size;
+        EXPECT_EQ(canvas->GetModel().GetLines(), (size + 15) / 16);
         canvas->End();
-        EXPECT_EQ(canvas->GetVisibleLines(), Expected(path, *canvas, shown));
+        EXPECT_EQ(canvas->GetVisibleLines(), Expected(path, *canvas, shown)) << size;
         CloseAll();
     }
 }

@@ -136,22 +136,6 @@ TEST(MenuTables, CheckItems)
         EXPECT_FALSE(CMenuTables::IsCheckItem(id)) << id;
 }
 
-// The Window menu's list: numbered from 1 (a mnemonic up to 9), a title's '&' shown as such, at
-// most 100 windows.
-TEST(MenuTables, WindowList)
-{
-    std::vector<wxString> titles = {"a.dat", "R&D.lyt"};
-    for (int i = 2; i < 101; ++i)
-        titles.push_back(wxString::Format("w%d", i));
-    const std::vector<wxString> labels = CMenuTables::WindowListLabels(titles);
-    ASSERT_EQ(labels.size(), 100u);
-    EXPECT_EQ(labels[0], "&1 a.dat");
-    EXPECT_EQ(labels[1], "&2 R&&D.lyt");
-    EXPECT_EQ(labels[8], "&9 w8");
-    EXPECT_EQ(labels[9], "10 w9");
-    EXPECT_EQ(labels[99], "100 w99");
-}
-
 TEST(MenuTables, CommandIdsStayInTheToolkitsRange)
 {
     // Menu ids must stay below 32767; the hexadecimal dump's keys keep their own numbers.

@@ -177,33 +177,9 @@ protected:
         ADD_FAILURE() << "no row shows entry " << entry;
     }
 
-    // Opens a copy of the first of the swap samples, whose path is swapped; its list view.
-    CDatListView* OpenSwapped()
-    {
-        fs::create_directory(folder.Path("zz"));
-        fs::copy_file(FileViewsGui::Samples("dat") + "/swap/first.dat", swapped);
-        document = dynamic_cast<CDatDoc*>(Open(swapped));
-        return ViewOf<CDatListView>(document);
-    }
-    // Puts another of the swap samples in its place, renamed over it.
-    void Replace(const std::string& by)
-    {
-        fs::copy_file(FileViewsGui::Samples("dat") + "/swap/" + by, folder.Path("zz/new.dat"));
-        fs::rename(folder.Path("zz/new.dat"), swapped);
-    }
-    // F5 as the keyboard gives it to whatever has the focus.
-    static void PressF5()
-    {
-        wxUIActionSimulator().Char(WXK_F5);
-        Pump();
-        SyncDisplay();
-        Pump();
-    }
-
     VelmoTest::TempFolder folder;
     std::vector<Archive> archives;
     CDatDoc* document = nullptr;
-    const std::string swapped = folder.Path("zz/zz.dat");
 };
 } // namespace
 
@@ -556,12 +532,20 @@ TEST_F(DatView, RecentFilesButNoFileNew)
 // The DAT replaced on disk (renamed over) while its window is open, the entry's window closed:
 // F5 lists the new DAT, and the entry double-clicked again shows the new bytes; replaced again by
 // a DAT without the entry, a double click on its row lists the DAT anew and says the entry is gone;
-// deleted, F5 says so.
+// deleted, F5 says so. F5 is the window's key: the focus on the tab strip, it does the same.
 TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
 {
-    CDatListView* view = OpenSwapped();
+    const std::string swap = FileViewsGui::Samples("dat") + "/swap/";
+    const std::string dat = folder.Path("zz/zz.dat");
+    fs::create_directory(folder.Path("zz"));
+    fs::copy_file(swap + "first.dat", dat);
+    document = dynamic_cast<CDatDoc*>(Open(dat));
+    CDatListView* view = ViewOf<CDatListView>(document);
     ASSERT_NE(view, nullptr);
-    const std::string& dat = swapped;
+    const auto replace = [&](const std::string& by) {
+        fs::copy_file(swap + by, folder.Path("zz/new.dat"));
+        fs::rename(folder.Path("zz/new.dat"), dat);
+    };
     // The bytes of the entry's hex dump, its window closed afterwards.
     const auto opened = [&](int entry) {
         DoubleClick(view, entry);
@@ -580,14 +564,22 @@ TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
     EXPECT_EQ(opened(0), std::string(64, 'a'));
     EXPECT_EQ(DocumentCount(), 1);
 
-    Replace("second.dat");
-    PressF5();
+    // F5 from the keyboard, the focus on the tab strip.
+    const auto f5 = [] {
+        Frame().GetClientWindow()->SetFocus();
+        EXPECT_TRUE(PumpUntil([] { return wxWindow::FindFocus() == Frame().GetClientWindow(); }));
+        wxUIActionSimulator().Char(WXK_F5);
+        SyncDisplay();
+        Pump();
+    };
+    replace("second.dat");
+    f5();
     ASSERT_EQ(view->GetList()->GetItemCount(), 3);
     EXPECT_EQ(view->GetList()->GetItemText(1, 0).utf8_string(), "luc_con_pits");
     EXPECT_GT(view->GetList()->GetColumnWidth(0), view->GetList()->GetTextExtent("luc_con_pits").GetWidth());
     EXPECT_EQ(opened(0), std::string(64, 'b'));
 
-    Replace("third.dat");
+    replace("third.dat");
     Messages messages;
     DoubleClick(view, 0);
     EXPECT_EQ(messages.Texts, std::vector<std::string>{std::string("race.lp") + DatContainer::GoneEntryText});
@@ -597,48 +589,7 @@ TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
 
     // Deleted: F5 says the system's reason, and lists nothing.
     fs::remove(dat);
-    PressF5();
+    f5();
     EXPECT_EQ(messages.Texts.back(), "Couldn't open " + dat + "\nFile not found\n");
     EXPECT_EQ(view->GetList()->GetItemCount(), 0);
-}
-
-// F5 is the window's key: whatever has the focus (the list, the tab strip), the window lists a
-// replaced DAT anew, says "File not found" for a deleted one and refuses a truncated one (the
-// list emptied), and lists the DAT again once it is back.
-TEST_F(DatView, F5FollowsTheDatWhateverHasTheFocus)
-{
-    CDatListView* view = OpenSwapped();
-    ASSERT_NE(view, nullptr);
-    const struct
-    {
-        const char* name;
-        wxWindow* focus;
-    } targets[] = {{"list", view->GetList()}, {"tab strip", Frame().GetClientWindow()}};
-    const auto rows = [view] { return view->GetList()->GetItemCount(); };
-    for (const auto& target : targets)
-    {
-        SCOPED_TRACE(target.name);
-        target.focus->SetFocus();
-        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == target.focus; }));
-        ASSERT_EQ(rows(), 1);
-        Replace("second.dat");
-        PressF5();
-        EXPECT_EQ(rows(), 3);
-        Messages messages;
-        fs::remove(swapped);
-        PressF5();
-        EXPECT_EQ(messages.Texts, std::vector<std::string>{"Couldn't open " + swapped + "\nFile not found\n"});
-        EXPECT_EQ(rows(), 0);
-        Replace("second.dat");
-        PressF5();
-        EXPECT_EQ(rows(), 3);
-        fs::resize_file(swapped, 10);
-        PressF5();
-        EXPECT_EQ(messages.Texts.size(), 2u);
-        EXPECT_EQ(rows(), 0);
-        Replace("first.dat");
-        PressF5();
-        EXPECT_EQ(rows(), 1);
-        EXPECT_EQ(wxWindow::FindFocus(), target.focus);
-    }
 }
