@@ -7,11 +7,11 @@
 // order of the tabs, round), closing the active one (Ctrl+F4, which asks as File Close does) and
 // the numbered list of the windows that its idle turns keep in each window's Window menu, the
 // active one checked. A window brought to the front gets the focus in its active pane, and so
-// does the active window when a window closed and nothing has the focus. It is the last stop of every menu's events (the
-// document windows' menus are shown in it): a menu item whose update-UI no handler answered on
-// the way is disabled. Once documents have closed, its idle turns give their memory back
-// (CMemoryReturn). It opens at its size of 1000 x 750 where the screen holds that, else at the
-// screen's work area, whatever the screen's scale.
+// does the active window when a window closed and nothing has the focus. It is the last stop of
+// every menu's events (the document windows' menus are shown in it): a menu item whose update-UI
+// no handler answered on the way is disabled. Once documents have closed, its idle turns give
+// their memory back (CMemoryReturn). It opens at its size of 1000 x 750 where the screen holds
+// that, else at the screen's work area, whatever the screen's scale.
 #include <vector>
 
 #include <wx/docmdi.h>
