@@ -55,6 +55,21 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ID_APP_EXIT);
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, wxID_FILE1, wxID_FILE9);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+
+    const auto anyWindow = [this](wxUpdateUIEvent& event) { event.Enable(GetActiveChild() != nullptr); };
+    BindCommand(*this, ID_WINDOW_NEXT, [this](wxCommandEvent&) { ActivateNeighbour(true); }, anyWindow);
+    BindCommand(*this, ID_WINDOW_PREVIOUS, [this](wxCommandEvent&) { ActivateNeighbour(false); }, anyWindow);
+    BindCommand(
+        *this, ID_WINDOW_CLOSE,
+        [this](wxCommandEvent&) {
+            if (wxMDIChildFrame* child = GetActiveChild())
+                child->Close();
+        },
+        anyWindow);
+    BindCommandRange(
+        *this, ID_WINDOW_LIST_FIRST, ID_WINDOW_LIST_LAST,
+        [this](wxCommandEvent& event) { ActivateChild(std::size_t(event.GetId() - ID_WINDOW_LIST_FIRST)); },
+        [this](wxUpdateUIEvent& event) { event.Check(std::size_t(event.GetId() - ID_WINDOW_LIST_FIRST) == ActiveIndex()); });
 }
 
 CMainFrame::~CMainFrame()
@@ -121,15 +136,81 @@ void CMainFrame::OnTile(wxCommandEvent&)
     Tile();
 }
 
+std::vector<wxMDIChildFrame*> CMainFrame::GetDocumentWindows() const
+{
+    std::vector<wxMDIChildFrame*> children;
+    if (GetClientWindow() != nullptr)
+        for (wxWindow* window : GetClientWindow()->GetChildren())
+            if (auto* child = dynamic_cast<wxMDIChildFrame*>(window); child != nullptr && !child->IsBeingDeleted())
+                children.push_back(child);
+    return children;
+}
+
+std::size_t CMainFrame::ActiveIndex() const
+{
+    const std::vector<wxMDIChildFrame*> children = GetDocumentWindows();
+    return std::size_t(std::find(children.begin(), children.end(), GetActiveChild()) - children.begin());
+}
+
+void CMainFrame::ActivateChild(std::size_t index)
+{
+    const std::vector<wxMDIChildFrame*> children = GetDocumentWindows();
+    if (index >= children.size())
+        return;
+    children[index]->Activate();
+    if (auto* frame = dynamic_cast<CDocChildFrame*>(children[index]))
+        frame->FocusPane(frame->GetActivePaneIndex());
+    UpdateWindowLists();
+}
+
+void CMainFrame::ActivateNeighbour(bool next)
+{
+    const std::size_t count = GetDocumentWindows().size();
+    if (count == 0)
+        return;
+    const std::size_t active = std::min(ActiveIndex(), count - 1);
+    ActivateChild(next ? (active + 1) % count : (active + count - 1) % count);
+}
+
+void CMainFrame::UpdateWindowLists()
+{
+    const std::vector<wxMDIChildFrame*> children = GetDocumentWindows();
+    std::vector<wxString> titles;
+    for (const wxMDIChildFrame* child : children)
+        titles.push_back(child->GetTitle());
+    const std::size_t active = ActiveIndex();
+    for (wxMDIChildFrame* child : children)
+        if (wxMenuBar* bar = child->GetMenuBar())
+            CMenuTables::SetWindowList(*bar, titles, active);
+}
+
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     m_memoryReturn.OnIdle(event);
-    // Keys reach the accelerators (Ctrl+N, which no menu of this window carries) through the
-    // window that has the focus: with no document window, nothing of the active main window
-    // would have it.
-    if (IsActive() && GetActiveChild() == nullptr && wxWindow::FindFocus() == nullptr && GetClientWindow() != nullptr)
-        GetClientWindow()->SetFocus();
+    UpdateWindowLists();
+    // Keys reach the accelerators (Ctrl+N, which no menu of this window carries, and the window
+    // keys) through the window that has the focus: when nothing of the active main window has it
+    // (no document window, or the one that had it closed), the tabs or the active pane take it.
+    // (A widget of the toolkit's own, a list's editor, may hold it unseen otherwise.)
+    const std::size_t windows = GetDocumentWindows().size();
+    m_focusLost = m_focusLost || windows < m_windows;
+    m_windows = windows;
+    wxWindow* focus = wxWindow::FindFocus();
+    bool dying = false;
+    for (wxWindow* window = focus; window != nullptr; window = window->GetParent())
+        dying = dying || window->IsBeingDeleted();
+    if (focus != nullptr && !dying)
+        m_focusLost = false;
+    else if (IsActive() && focus == nullptr)
+    {
+        auto* frame = dynamic_cast<CDocChildFrame*>(GetActiveChild());
+        if (frame != nullptr && m_focusLost)
+            frame->FocusPane(frame->GetActivePaneIndex());
+        else if (GetActiveChild() == nullptr && GetClientWindow() != nullptr)
+            GetClientWindow()->SetFocus();
+        m_focusLost = false;
+    }
     wxStatusBar* status = GetStatusBar();
     if (status == nullptr)
         return;

@@ -1,5 +1,6 @@
 #include "Vantrel/Doc/SubDoc.h"
 
+#include "Vantrel/Doc/CatchPattern.h"
 #include "Vantrel/Doc/DocumentSource.h"
 #include "Vantrel/Doc/ReadAt.h"
 
@@ -19,6 +20,17 @@ void CSubDoc::Open(const std::string& path)
 {
     Stream stream = CDocumentSource::MakeUnknown(path);
     m_stream = stream;
+    m_path = path;
+}
+
+void CSubDoc::ReadAnew()
+{
+    if (m_path.empty())
+        return;
+    // The old stream goes first, with the bytes it buffered.
+    m_stream = Stream();
+    CCatchPattern::Run([&] { m_stream = CDocumentSource::MakeUnknown(m_path); });
+    UpdateAllViews();
 }
 
 void CSubDoc::SetPathName(const std::string& path)

@@ -1,6 +1,8 @@
 #pragma once
 // The document of the hexadecimal dump: any file, opened for reading. Views never touch the
-// file: they ask for its size and read the bytes they show.
+// file: they ask for its size and read the bytes they show. The stream buffers what it read, so
+// ReadAnew (Refresh, F5) lets it go and opens the file again: the views show the file as it is
+// now, never its old bytes beside its new ones.
 #include "Util/BinaryStream.h"
 #include "Util/CountedPointer.h"
 #include "Util/Types.h"
@@ -16,6 +18,9 @@ public:
     Velmo::U64 GetSize() const;
     // Reads up to count bytes at offset, clamped to the end; returns the count read.
     Velmo::U32 ReadAt(Velmo::U64 offset, Velmo::U32 count, void* buffer);
+    // Opens the file anew and updates every view; a failure shows its message and leaves the
+    // document without a stream (nothing to show).
+    void ReadAnew();
 
     // A path "a|b" names the document b, which does not enter the recent-file list.
     void SetPathName(const std::string& path) override;
@@ -28,6 +33,7 @@ protected:
 
 private:
     Stream m_stream;
+    std::string m_path;  // as opened
 
     wxDECLARE_DYNAMIC_CLASS(CSubDoc);
 };

@@ -4,7 +4,10 @@
 // 34000 to 34999); menu ids must stay below 32767, so each is used less 20000 (AppCommand).
 // Who handles what: Strict the application; Open Track the DAT document; Check, the View, Draw
 // and Texture commands the 3D-object view; Find and the insert commands the 3D-object tree;
-// Copy, Paste and Delete the layout panes; the four dump keys the hexadecimal view.
+// Copy, Paste and Delete the layout panes; the four dump keys the hexadecimal view; Refresh the
+// view that follows a file (3D, DAT, dump), else the window, which repaints; the window keys
+// (next and previous window, close window, the Window menu's list) the main window, next and
+// previous pane the document window.
 #include <wx/defs.h>
 
 constexpr int AppCommand(int number)
@@ -110,6 +113,17 @@ enum CommandId
     ID_INSERT_NUMBER_LIST = AppCommand(34004),
     ID_INSERT_FIRST = AppCommand(34000),
     ID_INSERT_LAST = AppCommand(34999),
+
+    // The window keys of every document window (accelerator table 128, the main window's, which
+    // every key reaches last whatever has the focus) and the Window menu's numbered list of the
+    // open windows.
+    ID_WINDOW_NEXT = AppCommand(32900),
+    ID_WINDOW_PREVIOUS = AppCommand(32901),
+    ID_WINDOW_CLOSE = AppCommand(32902),
+    ID_PANE_NEXT = AppCommand(32903),
+    ID_PANE_PREVIOUS = AppCommand(32904),
+    ID_WINDOW_LIST_FIRST = AppCommand(33000),
+    ID_WINDOW_LIST_LAST = AppCommand(33099),
 
     // The hexadecimal dump's keys.
     ID_HEX_END = AppCommand(32837),

@@ -7,6 +7,8 @@
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 
+#include "Vantrel/Frame/CommandBinding.h"
+#include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Frame/MenuTables.h"
 #include "Vantrel/Frame/VantrelView.h"
 #include "Vantrel/Frame/WindowIcons.h"
@@ -66,6 +68,30 @@ bool CDocChildFrame::Build(wxMDIParentFrame* parent, wxDocument* document, int t
     Bind(wxEVT_CHILD_FOCUS, &CDocChildFrame::OnChildFocus, this);
     Bind(wxEVT_ACTIVATE, &CDocChildFrame::OnActivate, this);
     Bind(wxEVT_IDLE, &CDocChildFrame::OnIdle, this);
+    // Offered after every pane (TryBefore): a pane that follows a file answers Refresh itself.
+    BindCommand(*this, ID_REFRESH, [this](wxCommandEvent&) {
+        for (CVantrelView* view : m_views)
+            view->GetPane()->Refresh();
+    });
+    // Tab and Shift+Tab in a pane go to the next and previous pane, as F6 does: each pane is one
+    // control, and the toolkit's own order would leave the window's panes for its frame and tabs.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int modifiers = event.GetModifiers();
+        const int pane = GetPaneIndexOf(wxWindow::FindFocus());
+        if (event.GetKeyCode() != WXK_TAB || (modifiers != wxMOD_NONE && modifiers != wxMOD_SHIFT) || pane < 0)
+        {
+            event.Skip();
+            return;
+        }
+        const std::size_t count = m_views.size();
+        FocusPane((std::size_t(pane) + (modifiers == wxMOD_NONE ? 1 : count - 1)) % count);
+    });
+    for (const int id : {ID_PANE_NEXT, ID_PANE_PREVIOUS})
+        BindCommand(*this, id, [this](wxCommandEvent& event) {
+            const std::size_t count = m_views.size();
+            if (count > 0)
+                FocusPane((m_active + (event.GetId() == ID_PANE_NEXT ? 1 : count - 1)) % count);
+        });
 
     if (!CreatePanes(viewClass) || m_views.empty())
         return false;
@@ -148,6 +174,40 @@ void CDocChildFrame::UpdateMenus()
 CVantrelView* CDocChildFrame::GetActiveView() const
 {
     return m_active < m_views.size() ? m_views[m_active] : nullptr;
+}
+
+namespace
+{
+// The window itself or the first of its descendants (depth first) that takes the focus.
+wxWindow* FocusTarget(wxWindow* window)
+{
+    if (window == nullptr || !window->IsShown() || !window->IsEnabled())
+        return nullptr;
+    if (window->AcceptsFocus())
+        return window;
+    for (wxWindow* child : window->GetChildren())
+        if (wxWindow* target = FocusTarget(child))
+            return target;
+    return nullptr;
+}
+} // namespace
+
+int CDocChildFrame::GetPaneIndexOf(wxWindow* window) const
+{
+    for (; window != nullptr && window != this; window = window->GetParent())
+        for (std::size_t i = 0; i < m_views.size(); ++i)
+            if (m_views[i]->GetPane() == window)
+                return int(i);
+    return -1;
+}
+
+void CDocChildFrame::FocusPane(std::size_t index)
+{
+    if (m_closing || index >= m_views.size())
+        return;
+    if (wxWindow* target = FocusTarget(m_views[index]->GetPane()))
+        target->SetFocus();
+    ActivatePane(index);
 }
 
 void CDocChildFrame::ActivatePane(std::size_t index)
@@ -268,13 +328,8 @@ void CDocChildFrame::OnCloseWindow(wxCloseEvent& event)
 void CDocChildFrame::OnChildFocus(wxChildFocusEvent& event)
 {
     event.Skip();
-    for (wxWindow* window = event.GetWindow(); window != nullptr && window != this; window = window->GetParent())
-        for (std::size_t i = 0; i < m_views.size(); ++i)
-            if (m_views[i]->GetPane() == window)
-            {
-                ActivatePane(i);
-                return;
-            }
+    if (const int pane = GetPaneIndexOf(event.GetWindow()); pane >= 0)
+        ActivatePane(std::size_t(pane));
 }
 
 void CDocChildFrame::OnIdle(wxIdleEvent& event)

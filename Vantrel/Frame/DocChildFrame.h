@@ -36,6 +36,9 @@
 //   answered is disabled (bind commands with BindCommand, CommandBinding.h; the main window,
 //   where the toolkit delivers the document windows' menu events last, disables them too,
 //   through DisableUnanswered);
+// - F6 and Shift+F6 (the window keys of the main window's table), and Tab and Shift+Tab in a
+//   pane, focus the next and previous pane, round, each pane's first window that takes the focus; Refresh (F5) that no pane
+//   answers (a pane that keeps its document as read) repaints the panes;
 // - closing the window asks the document once (the framework's "save changes" question when it
 //   is modified and these are its last views), then deletes each view once; the last view
 //   takes the document with it. A document closed by the manager deletes the views, and the
@@ -71,6 +74,11 @@ public:
     const std::vector<CVantrelView*>& GetViews() const { return m_views; }
     // The view of the pane that has (or last had) the focus.
     CVantrelView* GetActiveView() const;
+    std::size_t GetActivePaneIndex() const { return m_active; }
+    // The index of the pane that holds a window (itself or a descendant of its pane); -1 for none.
+    int GetPaneIndexOf(wxWindow* window) const;
+    // Gives the focus to the index-th pane (its first window, its own first, that takes it).
+    void FocusPane(std::size_t index);
 
     // Offers a menu or update-UI event along the route above (views, document, manager); true
     // when one of them answered.

@@ -20,14 +20,21 @@ const Item Recent = {"Recent File", ID_FILE_MRU};
 const Item Exit = {"E&xit", ID_APP_EXIT};
 
 const Menu View = {"&View", {{"&Status Bar", ID_VIEW_STATUS_BAR}}};
-const Menu Window = {"&Window", {{"&Cascade", ID_WINDOW_CASCADE}, {"&Tile", ID_WINDOW_TILE}}};
+// A document window's: every window kind answers Refresh (the window repaints when no pane
+// follows a file).
+const Menu DocumentView = {"&View", {{"&Status Bar", ID_VIEW_STATUS_BAR}, Separator, {"&Refresh\tF5", ID_REFRESH}}};
+// The open windows are listed after these (SetWindowList).
+const Menu Window = {"&Window",
+                     {{"&Cascade", ID_WINDOW_CASCADE}, {"&Tile", ID_WINDOW_TILE}, Separator,
+                      {"&Next Window", ID_WINDOW_NEXT}, {"&Previous Window", ID_WINDOW_PREVIOUS},
+                      {"C&lose Window\tCtrl+F4", ID_WINDOW_CLOSE}}};
 const Menu Help = {"&Help", {{"&About Vantrel...", ID_APP_ABOUT}}};
 
 const Menu File = {"&File", {Open, Close, Separator, Strict, Separator, Recent, Separator, Exit}};
 
 std::vector<Menu> Document(const Menu& file)
 {
-    return {file, View, Window, Help};
+    return {file, DocumentView, Window, Help};
 }
 
 const Menu Draw = {"&Draw",
@@ -87,7 +94,7 @@ const std::map<int, std::vector<Menu>>& Menus()
         {141, {File,
                {"&Edit", {{"&Copy\tCtrl+C", ID_EDIT_COPY}, {"&Paste\tCtrl+V", ID_EDIT_PASTE},
                           {"&Delete", ID_EDIT_DELETE}}},
-               View, Window, Help}},
+               DocumentView, Window, Help}},
         {130, {{"&File", {Open, Close, Separator, {"Check\tF4", ID_CHECK}, Strict, Separator, Recent,
                           Separator, Exit}},
                View3D, Draw, Texture, Window, Help}},
@@ -182,8 +189,16 @@ const std::vector<CMenuTables::Accelerator>& CMenuTables::GetAccelerators(int id
          {{wxACCEL_CTRL, 'N', ID_FILE_NEW},
           {wxACCEL_CTRL, 'O', ID_FILE_OPEN},
           {wxACCEL_CTRL, 'P', ID_FILE_PRINT},
-          {wxACCEL_CTRL, 'S', ID_FILE_SAVE}}},
-        {130, {{wxACCEL_NORMAL, WXK_F4, ID_CHECK}, {wxACCEL_NORMAL, WXK_F5, ID_REFRESH}, {wxACCEL_NORMAL, WXK_F3, ID_FIND}}},
+          {wxACCEL_CTRL, 'S', ID_FILE_SAVE},
+          {wxACCEL_NORMAL, WXK_F5, ID_REFRESH},
+          {wxACCEL_CTRL, WXK_TAB, ID_WINDOW_NEXT},
+          {wxACCEL_CTRL | wxACCEL_SHIFT, WXK_TAB, ID_WINDOW_PREVIOUS},
+          {wxACCEL_CTRL, WXK_PAGEDOWN, ID_WINDOW_NEXT},
+          {wxACCEL_CTRL, WXK_PAGEUP, ID_WINDOW_PREVIOUS},
+          {wxACCEL_CTRL, WXK_F4, ID_WINDOW_CLOSE},
+          {wxACCEL_NORMAL, WXK_F6, ID_PANE_NEXT},
+          {wxACCEL_SHIFT, WXK_F6, ID_PANE_PREVIOUS}}},
+        {130, {{wxACCEL_NORMAL, WXK_F4, ID_CHECK}, {wxACCEL_NORMAL, WXK_F3, ID_FIND}}},
         {132,
          {{wxACCEL_NORMAL, WXK_END, ID_HEX_END},
           {wxACCEL_NORMAL, WXK_HOME, ID_HEX_HOME},
@@ -213,4 +228,51 @@ wxAcceleratorTable CMenuTables::CreateAccelerators(const std::vector<int>& ids)
             entries.emplace_back(key.Flags, key.Key, key.Command);
     }
     return wxAcceleratorTable(int(entries.size()), entries.data());
+}
+
+std::vector<wxString> CMenuTables::WindowListLabels(const std::vector<wxString>& titles)
+{
+    std::vector<wxString> labels;
+    for (std::size_t i = 0; i < titles.size() && i <= std::size_t(ID_WINDOW_LIST_LAST - ID_WINDOW_LIST_FIRST); ++i)
+    {
+        wxString title = titles[i];
+        title.Replace("&", "&&");
+        labels.push_back((i < 9 ? wxString::Format("&%zu ", i + 1) : wxString::Format("%zu ", i + 1)) + title);
+    }
+    return labels;
+}
+
+void CMenuTables::SetWindowList(wxMenuBar& bar, const std::vector<wxString>& titles, std::size_t active)
+{
+    const int index = bar.FindMenu("Window");
+    if (index == wxNOT_FOUND)
+        return;
+    wxMenu& menu = *bar.GetMenu(std::size_t(index));
+    const auto listed = [](const wxMenuItem* item) {
+        return item->GetId() >= ID_WINDOW_LIST_FIRST && item->GetId() <= ID_WINDOW_LIST_LAST;
+    };
+    const std::vector<wxString> labels = WindowListLabels(titles);
+    std::vector<wxString> shown;
+    for (const wxMenuItem* item : menu.GetMenuItems())
+        if (listed(item))
+            shown.push_back(item->GetItemLabelText());
+    std::vector<wxString> wanted;
+    for (const wxString& label : labels)
+        wanted.push_back(wxMenuItem::GetLabelText(label));
+    if (shown != wanted)
+    {
+        // The old list and its separator go; the new one follows a separator of its own.
+        for (wxMenuItem* item : std::vector<wxMenuItem*>(menu.GetMenuItems().begin(), menu.GetMenuItems().end()))
+            if (listed(item))
+                menu.Destroy(item);
+        if (menu.GetMenuItemCount() > 0 && menu.FindItemByPosition(menu.GetMenuItemCount() - 1)->IsSeparator())
+            menu.Destroy(menu.FindItemByPosition(menu.GetMenuItemCount() - 1));
+        if (!labels.empty())
+            menu.AppendSeparator();
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            menu.AppendCheckItem(ID_WINDOW_LIST_FIRST + int(i), labels[i]);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (menu.IsChecked(ID_WINDOW_LIST_FIRST + int(i)) != (i == active))
+            menu.Check(ID_WINDOW_LIST_FIRST + int(i), i == active);
 }

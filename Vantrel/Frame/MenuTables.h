@@ -41,10 +41,18 @@ public:
     // A new popup menu: the index-th menu of the id (menu 146), null when there is none.
     static wxMenu* CreatePopupMenu(int id, std::size_t index);
 
-    // The keys of an accelerator table: 128 (main frame), 130 (3D-object windows), 132
-    // (hexadecimal dump windows); empty for any other id.
+    // The keys of an accelerator table: 128 (main frame: its own keys and the window keys of
+    // every document window, which a key reaches last from any focus, the tab strip's included),
+    // 130 (3D-object windows), 132 (hexadecimal dump windows); empty for any other id.
     static const std::vector<Accelerator>& GetAccelerators(int id);
     static wxAcceleratorTable CreateAccelerators(int id);
     // The table of several ids joined (a window's template and the keys of its panes).
     static wxAcceleratorTable CreateAccelerators(const std::vector<int>& ids);
+
+    // The Window menu's list of the open windows, of these titles in their order: "&1 <title>"
+    // to "&9 <title>", then "10 <title>" and on (at most 100; a '&' of a title shown as such).
+    static std::vector<wxString> WindowListLabels(const std::vector<wxString>& titles);
+    // Makes the Window menu of a bar (if it has one) list the windows of these titles, after a
+    // separator, the active one checked; the items stay as they are when they already do.
+    static void SetWindowList(wxMenuBar& bar, const std::vector<wxString>& titles, std::size_t active);
 };

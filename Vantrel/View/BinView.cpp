@@ -19,6 +19,10 @@ wxWindow* CBinView::CreatePane(wxWindow* parent)
     m_canvas = new CBinCanvas(parent, dynamic_cast<CSubDoc*>(GetDocument()));
     for (int command : {ID_HEX_END, ID_HEX_HOME, ID_HEX_PAGE_DOWN, ID_HEX_PAGE_UP})
         BindCommand(*this, command, [this](wxCommandEvent& event) { OnCommand(event); });
+    BindCommand(*this, ID_REFRESH, [this](wxCommandEvent&) {
+        if (auto* document = dynamic_cast<CSubDoc*>(GetDocument()))
+            document->ReadAnew();
+    });
     return m_canvas;
 }
 

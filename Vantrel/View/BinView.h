@@ -1,6 +1,7 @@
 #pragma once
 // The view of the hexadecimal dump: the dump window as its pane, and the dump's keys (Home,
-// End, PgUp, PgDn: accelerator table 132, joined to its frame's).
+// End, PgUp, PgDn: accelerator table 132, joined to its frame's). Refresh (F5) reads the file
+// anew (CSubDoc::ReadAnew).
 #include "Vantrel/Frame/VantrelView.h"
 
 class CBinCanvas;

@@ -19,7 +19,8 @@ wxWindow* CDatListView::CreatePane(wxWindow* parent)
     // Bound with the view as the handler: the binding goes with the view.
     m_control->Bind(wxEVT_LIST_COL_CLICK, &CDatListView::OnColumnClick, this);
     m_control->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CDatListView::OnItemActivated, this);
-    m_control->Bind(wxEVT_KEY_DOWN, &CDatListView::OnKeyDown, this);
+    // Refresh (F5, a key of the window whatever has the focus) lists a DAT changed on disk anew.
+    BindCommand(*this, ID_REFRESH, [this](wxCommandEvent&) { Follow(); });
     BindCommand(*this, ID_OPEN_TRACK, [this](wxCommandEvent&) { OpenTrack(); }, [this](wxUpdateUIEvent& event) {
         auto* document = dynamic_cast<CDatDoc*>(GetDocument());
         event.Enable(document != nullptr && document->GetFactory().Get() != nullptr);
@@ -53,14 +54,6 @@ void CDatListView::Follow()
 {
     if (auto* document = dynamic_cast<CDatDoc*>(GetDocument()))
         document->Follow();
-}
-
-void CDatListView::OnKeyDown(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() == WXK_F5 && !event.HasAnyModifiers())
-        Follow();
-    else
-        event.Skip();
 }
 
 void CDatListView::OnColumnClick(wxListEvent& event)

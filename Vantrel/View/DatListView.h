@@ -5,7 +5,8 @@
 // click (or Enter) on a row opens that entry as a document of its own; Open Track (32835) opens
 // the track of the archive's folder. Columns are as wide as their headings and texts.
 //
-// The pane follows the DAT file: when the window is activated, on F5 and before it opens an entry,
+// The pane follows the DAT file: when the window is activated, on Refresh (F5, whatever in the
+// window has the focus) and before it opens an entry,
 // the document opens a DAT changed on disk anew (CDatDoc::Follow) and the pane lists it again,
 // sorted as it was; a row is opened by its entry's name in the DAT as it is now.
 //
@@ -18,7 +19,6 @@
 #include "Vantrel/Rows/DatEntryList.h"
 
 class CDatEntryListCtrl;
-class wxKeyEvent;
 class wxListEvent;
 
 class CDatListView : public CVantrelView
@@ -39,13 +39,12 @@ public:
     wxDocument* OpenRow(long row);
     // What Open Track does.
     wxDocument* OpenTrack();
-    // What F5 does: the DAT listed anew when it changed on disk.
+    // What Refresh does: the DAT listed anew when it changed on disk.
     void Follow();
 
 private:
     void OnColumnClick(wxListEvent& event);
     void OnItemActivated(wxListEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
 
     std::shared_ptr<DatEntryList> m_list;
     CDatEntryListCtrl* m_control = nullptr;

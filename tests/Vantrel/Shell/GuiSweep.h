@@ -232,7 +232,8 @@ inline const std::vector<Key>& Keys()
 // recent-file list (a submenu) is left out with them.
 inline bool IsLeftOut(int id)
 {
-    return id == ID_FILE_OPEN || id == ID_FILE_CLOSE || id == ID_APP_EXIT || id == ID_FILE_NEW || id == ID_FILE_SAVE ||
+    return id == ID_FILE_OPEN || id == ID_FILE_CLOSE || id == ID_WINDOW_CLOSE || id == ID_APP_EXIT ||
+           id == ID_FILE_NEW || id == ID_FILE_SAVE ||
            (id >= wxID_FILE1 && id <= wxID_FILE9);
 }
 

@@ -279,7 +279,7 @@ TEST_F(FrameTest, FocusedPaneIsOfferedCommandsFirst)
     }
 }
 
-// Accelerator table 130: F5 pressed in the tree pane reaches the 3D pane (F4 and F3 too: Check is
+// F5 pressed in the tree pane reaches the 3D pane (table 128), F4 and F3 theirs (table 130: Check is
 // answered by nobody, Find by the focused tree).
 TEST_F(FrameTest, KeysOfTable130ReachTheirPanes)
 {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <unistd.h>
 
@@ -138,6 +140,30 @@ TEST(Hex, KeysOnALargeFile)
     Command(ID_HEX_HOME);
     EXPECT_EQ(model.GetTop(), 0u);
     CloseAll();
+}
+
+// F5 shows a dump written over in place (as long, longer, shorter) as it is now, at both ends.
+TEST(Hex, F5ReadsTheFileAsItIsNow)
+{
+    for (const std::size_t size : {300000u, 300017u, 100u})
+    {
+        VelmoTest::TempFolder folder;
+        const std::string path = folder.Write("dump.bin", std::string(300000, '\x11'));
+        CBinCanvas* canvas = CanvasOf(Open(path));
+        ASSERT_NE(canvas, nullptr);
+        canvas->SetFocus();
+        EXPECT_TRUE(PumpUntil([canvas] { return canvas->HasFocus() && canvas->GetPaintCount() > 0; }));
+        const std::size_t shown = canvas->GetVisibleLines().size();
+        std::fstream(path, std::ios::in | std::ios::out | std::ios::binary) << std::string(size, '\x22');
+        std::filesystem::resize_file(path, size);
+        const std::vector<std::string> start = Expected(path, *canvas, shown);
+        wxUIActionSimulator().Char(WXK_F5);
+        EXPECT_TRUE(PumpUntil([&] { return canvas->GetVisibleLines() == start; })) << size;
+        EXPECT_EQ(canvas->GetModel().GetLines(), (size + 15) / 16);
+        canvas->End();
+        EXPECT_EQ(canvas->GetVisibleLines(), Expected(path, *canvas, shown)) << size;
+        CloseAll();
+    }
 }
 
 TEST(Hex, FiveGigabytesShowTheirLastOffset)

@@ -34,8 +34,9 @@ std::string Describe(int id)
 }
 
 const std::string File = "&File: &Open... Ctrl+O, &Close, -, Strict (32843), -, Recent File, -, E&xit\n";
-const std::string WindowHelp = "&Window: &Cascade, &Tile\n&Help: &About Vantrel...\n";
-const std::string Tail = "&View: &Status Bar\n" + WindowHelp;
+const std::string WindowHelp = "&Window: &Cascade, &Tile, -, &Next Window (32900), &Previous Window (32901), "
+                               "C&lose Window Ctrl+F4 (32902)\n&Help: &About Vantrel...\n";
+const std::string Tail = "&View: &Status Bar, -, &Refresh F5 (32789)\n" + WindowHelp;
 } // namespace
 
 TEST(MenuTables, MenusOfTheMainFrameAndTheDocumentWindows)
@@ -102,10 +103,12 @@ TEST(MenuTables, AcceleratorTables)
     } tables[] = {
         {128,
          {{wxACCEL_CTRL, 'N', wxID_NEW}, {wxACCEL_CTRL, 'O', wxID_OPEN}, {wxACCEL_CTRL, 'P', 7607},
-          {wxACCEL_CTRL, 'S', wxID_SAVE}}},
-        {130,
-         {{wxACCEL_NORMAL, WXK_F4, 32849 - 20000}, {wxACCEL_NORMAL, WXK_F5, 32789 - 20000},
-          {wxACCEL_NORMAL, WXK_F3, 32867 - 20000}}},
+          {wxACCEL_CTRL, 'S', wxID_SAVE}, {wxACCEL_NORMAL, WXK_F5, 32789 - 20000},
+          {wxACCEL_CTRL, WXK_TAB, 32900 - 20000}, {wxACCEL_CTRL | wxACCEL_SHIFT, WXK_TAB, 32901 - 20000},
+          {wxACCEL_CTRL, WXK_PAGEDOWN, 32900 - 20000}, {wxACCEL_CTRL, WXK_PAGEUP, 32901 - 20000},
+          {wxACCEL_CTRL, WXK_F4, 32902 - 20000}, {wxACCEL_NORMAL, WXK_F6, 32903 - 20000},
+          {wxACCEL_SHIFT, WXK_F6, 32904 - 20000}}},
+        {130, {{wxACCEL_NORMAL, WXK_F4, 32849 - 20000}, {wxACCEL_NORMAL, WXK_F3, 32867 - 20000}}},
         {132,
          {{wxACCEL_NORMAL, WXK_END, 32837 - 20000}, {wxACCEL_NORMAL, WXK_HOME, 32839 - 20000},
           {wxACCEL_NORMAL, WXK_PAGEDOWN, 32840 - 20000}, {wxACCEL_NORMAL, WXK_PAGEUP, 32841 - 20000}}},

@@ -23,6 +23,7 @@
 #include "TrkDocSamples.h"
 #include "Util/Exception.h"
 #include "Vantrel/App/FixedMultiDocTemplate.h"
+#include "Vantrel/App/MainFrame.h"
 #include "Vantrel/App/TemplateTable.h"
 #include "Vantrel/App/VantrelDocManager.h"
 #include "Vantrel/Doc/DatDoc.h"
@@ -531,7 +532,7 @@ TEST_F(DatView, RecentFilesButNoFileNew)
 // The DAT replaced on disk (renamed over) while its window is open, the entry's window closed:
 // F5 lists the new DAT, and the entry double-clicked again shows the new bytes; replaced again by
 // a DAT without the entry, a double click on its row lists the DAT anew and says the entry is gone;
-// deleted, F5 says so.
+// deleted, F5 says so. F5 is the window's key: the focus on the tab strip, it does the same.
 TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
 {
     const std::string swap = FileViewsGui::Samples("dat") + "/swap/";
@@ -563,12 +564,16 @@ TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
     EXPECT_EQ(opened(0), std::string(64, 'a'));
     EXPECT_EQ(DocumentCount(), 1);
 
+    // F5 from the keyboard, the focus on the tab strip.
+    const auto f5 = [] {
+        Frame().GetClientWindow()->SetFocus();
+        EXPECT_TRUE(PumpUntil([] { return wxWindow::FindFocus() == Frame().GetClientWindow(); }));
+        wxUIActionSimulator().Char(WXK_F5);
+        SyncDisplay();
+        Pump();
+    };
     replace("second.dat");
-    wxKeyEvent f5(wxEVT_KEY_DOWN);
-    f5.m_keyCode = WXK_F5;
-    f5.SetEventObject(view->GetList());
-    view->GetList()->ProcessWindowEvent(f5);
-    Pump();
+    f5();
     ASSERT_EQ(view->GetList()->GetItemCount(), 3);
     EXPECT_EQ(view->GetList()->GetItemText(1, 0).utf8_string(), "luc_con_pits");
     EXPECT_GT(view->GetList()->GetColumnWidth(0), view->GetList()->GetTextExtent("luc_con_pits").GetWidth());
@@ -584,8 +589,7 @@ TEST_F(DatView, TheWindowFollowsItsDatOnDisk)
 
     // Deleted: F5 says the system's reason, and lists nothing.
     fs::remove(dat);
-    view->GetList()->ProcessWindowEvent(f5);
-    Pump();
+    f5();
     EXPECT_EQ(messages.Texts.back(), "Couldn't open " + dat + "\nFile not found\n");
     EXPECT_EQ(view->GetList()->GetItemCount(), 0);
 }
