@@ -11,11 +11,9 @@
 //   says nothing.
 // The focus is given before the file changes, since giving it may activate the window, which a
 // following window answers by itself. A focus whose F5 broke the rule is followed by a fresh
-// window. Each kind prints its rows of the table (window kind, focus, the outcome after each
-// change); the whole table is printed again at the end.
+// window. The table (window kind, focus, the outcome after each change) is printed at the end.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <map>
 
 #include "GuiSweep.h"
 #include "Vantrel/App/MainFrame.h"
@@ -24,80 +22,81 @@
 
 namespace GuiSweep
 {
-enum class OnDisk
-{
-    Keeps,
-    Follows
-};
-
+// A window kind of Kinds() and its rule: F5 shows its file as it is now (it follows the file) or
+// its document as it was read. The file changed is the window's own, or the one it was read from.
 struct DiskKind
 {
-    const char* Kind;     // a kind of Kinds()
-    const char* Replaced; // the file changed on disk when it is not the window's own
-    OnDisk Rule;
+    const char* Kind;
+    bool Follows;
+    const char* Changed = nullptr;
 };
 
 inline const std::vector<DiskKind>& DiskKinds()
 {
     static const std::vector<DiskKind> kinds = {
-        {"track (shared segment)", "games/n4/tracks/Shared/Shared.dat", OnDisk::Keeps},
-        {"3D object (chain)", nullptr, OnDisk::Keeps},
-        {"3D object (shared-segment track)", nullptr, OnDisk::Keeps},
-        {"replay (255 drivers)", nullptr, OnDisk::Keeps},
-        {"replay (255 x 255 laps)", nullptr, OnDisk::Keeps},
-        {"layout (600 controls)", nullptr, OnDisk::Keeps},
-        {"cameras (8,000)", nullptr, OnDisk::Keeps},
-        {"DAT (10,000 entries)", nullptr, OnDisk::Follows},
-        {"bitmap (4096 x 4096 page)", nullptr, OnDisk::Keeps},
-        {"hex dump (500 KB)", nullptr, OnDisk::Follows},
+        {"track (shared segment)", false, "games/n4/tracks/Shared/Shared.dat"},
+        {"3D object (chain)", false},
+        {"3D object (shared-segment track)", false},
+        {"replay (255 drivers)", false},
+        {"replay (255 x 255 laps)", false},
+        {"layout (600 controls)", false},
+        {"cameras (8,000)", false},
+        {"DAT (10,000 entries)", true},
+        {"bitmap (4096 x 4096 page)", false},
+        {"hex dump (500 KB)", true},
     };
     return kinds;
 }
 
-// Of a long list, the rows shown: the first ones and the last, and the count.
+// The changes made to the file in turn: the folder of what is put in its place (under the files'
+// folder), or null for none.
+struct Change
+{
+    const char* Name;
+    const char* From;
+};
+inline const std::vector<Change> Changes = {{"replaced", "others/"}, {"deleted", nullptr}, {"put back", "originals/"}};
+
+// What a window shows: lines, each beginning with its pane's name. Of a long list, the first
+// rows, the last and the count.
+using Shown = std::vector<std::string>;
 constexpr long ShownRows = 20;
 
-inline void AddRows(std::vector<std::string>& lines, long count, const std::function<std::string(long)>& row)
+inline void AddRows(Shown& lines, const std::string& pane, long count, const std::function<std::string(long)>& row)
 {
-    for (long i = 0; i < count; ++i)
-    {
-        if (i == ShownRows)
-            i = count - 1;
-        lines.push_back(std::to_string(i) + ": " + row(i));
-    }
+    for (long i = 0; i < count; i = i + 1 == ShownRows ? std::max(count - 1, i + 1) : i + 1)
+        lines.push_back(pane + " " + std::to_string(i) + ": " + row(i));
     if (count > 0)
-        lines.push_back(std::to_string(count) + " rows");
+        lines.push_back(pane + " " + std::to_string(count) + " rows");
 }
 
-// What one control shows, as lines; nothing for a control that shows no text (an OpenGL pane).
-inline void AddShown(std::vector<std::string>& lines, wxWindow* window)
+// What one control of a pane shows; nothing for one that shows no text (an OpenGL canvas).
+inline void AddShown(Shown& lines, const std::string& pane, wxWindow* window)
 {
     const auto utf8 = [](const wxString& text) { return text.utf8_string(); };
     if (auto* tree = dynamic_cast<wxTreeCtrl*>(window))
     {
         std::vector<wxTreeItemId> top = TopItems(*tree);
         std::erase_if(top, [](const wxTreeItemId& item) { return !item.IsOk(); });
-        AddRows(lines, long(top.size()), [&](long i) {
+        AddRows(lines, pane, long(top.size()), [&](long i) {
             std::string line = utf8(tree->GetItemText(top[i]));
-            if (!tree->IsExpanded(top[i]))
-                return line;
             wxTreeItemIdValue cookie;
             long shown = 0;
-            for (wxTreeItemId child = tree->GetFirstChild(top[i], cookie); child.IsOk() && shown < ShownRows;
-                 child = tree->GetNextChild(top[i], cookie), ++shown)
+            for (wxTreeItemId child = tree->GetFirstChild(top[i], cookie);
+                 tree->IsExpanded(top[i]) && child.IsOk() && shown++ < ShownRows; child = tree->GetNextChild(top[i], cookie))
                 line += " / " + utf8(tree->GetItemText(child));
             return line + " / " + std::to_string(tree->GetChildrenCount(top[i], false)) + " children";
         });
     }
     else if (auto* list = dynamic_cast<wxListCtrl*>(window))
-        AddRows(lines, list->GetItemCount(), [&](long row) {
+        AddRows(lines, pane, list->GetItemCount(), [&](long row) {
             std::string line;
             for (int column = 0; column < list->GetColumnCount(); ++column)
                 line += utf8(list->GetItemText(row, column)) + " | ";
             return line;
         });
     else if (auto* rows = dynamic_cast<wxDataViewListCtrl*>(window))
-        AddRows(lines, rows->GetItemCount(), [&](long row) {
+        AddRows(lines, pane, rows->GetItemCount(), [&](long row) {
             std::string line;
             for (unsigned column = 0; column < rows->GetColumnCount(); ++column)
             {
@@ -107,18 +106,15 @@ inline void AddShown(std::vector<std::string>& lines, wxWindow* window)
             }
             return line;
         });
-    else if (auto* text = dynamic_cast<wxTextCtrl*>(window))
-    {
-        const long length = text->GetLastPosition();
-        if (length > 0)
-            lines.push_back(std::to_string(length) + " characters: " + utf8(text->GetRange(0, std::min(length, 2000L))));
-    }
+    else if (auto* text = dynamic_cast<wxTextCtrl*>(window); text != nullptr && text->GetLastPosition() > 0)
+        lines.push_back(pane + " " + std::to_string(text->GetLastPosition()) + " characters: " +
+                        utf8(text->GetRange(0, std::min(text->GetLastPosition(), 2000L))));
     else if (auto* dump = dynamic_cast<CBinCanvas*>(window))
     {
         try
         {
             for (const std::string& line : dump->GetVisibleLines())
-                lines.push_back(line);
+                lines.push_back(pane + " " + line);
         }
         catch (...)
         {
@@ -126,58 +122,36 @@ inline void AddShown(std::vector<std::string>& lines, wxWindow* window)
         }
     }
     else if (auto* page = dynamic_cast<CBitmapCanvas*>(window))
-    {
         for (const BitmapViewItem& item : page->GetItems())
             if (item.What == BitmapViewItem::Text)
-                lines.push_back(item.Line);
-    }
+                lines.push_back(pane + " " + item.Line);
 }
-
-// What each pane of a window shows: the pane's name and its controls' lines.
-using Shown = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 inline Shown ShownBy(CDocChildFrame* frame)
 {
-    Shown shown;
+    Shown lines;
     for (CVantrelView* view : frame->GetViews())
     {
-        std::vector<std::string> lines;
         std::vector<wxWindow*> queue{view->GetPane()};
         for (std::size_t i = 0; i < queue.size(); ++i)
         {
-            AddShown(lines, queue[i]);
+            AddShown(lines, PaneName(view), queue[i]);
             for (wxWindow* child : queue[i]->GetChildren())
                 queue.push_back(child);
         }
-        shown.emplace_back(PaneName(view), std::move(lines));
     }
-    return shown;
+    return lines;
 }
 
-// The first line a window shows, or nothing when it shows none.
-inline std::string FirstLine(const Shown& shown)
-{
-    for (const auto& [name, lines] : shown)
-        if (!lines.empty())
-            return name + ": \"" + lines[0].substr(0, 70) + "\"";
-    return std::string();
-}
-
-// The first line where two showings differ, or nothing when they are the same.
+// The first line where a window shows other than expected, or nothing.
 inline std::string Difference(const Shown& shown, const Shown& expected)
 {
-    const auto cut = [](const std::string& line) { return "\"" + line.substr(0, 70) + "\""; };
-    for (std::size_t p = 0; p < std::max(shown.size(), expected.size()); ++p)
-    {
-        if (p >= shown.size() || p >= expected.size())
-            return "another number of panes";
-        const auto& [name, lines] = shown[p];
-        const auto& wanted = expected[p].second;
-        for (std::size_t i = 0; i < std::max(lines.size(), wanted.size()); ++i)
-            if (i >= lines.size() || i >= wanted.size() || lines[i] != wanted[i])
-                return name + " line " + std::to_string(i) + ": " + (i < lines.size() ? cut(lines[i]) : "nothing") +
-                       " where " + (i < wanted.size() ? cut(wanted[i]) : "nothing") + " was expected";
-    }
+    const auto line = [](const Shown& lines, std::size_t i) {
+        return i < lines.size() ? "\"" + lines[i].substr(0, 80) + "\"" : std::string("nothing");
+    };
+    for (std::size_t i = 0; i < std::max(shown.size(), expected.size()); ++i)
+        if (i >= shown.size() || i >= expected.size() || shown[i] != expected[i])
+            return line(shown, i) + " where " + line(expected, i) + " was expected";
     return std::string();
 }
 
@@ -195,135 +169,83 @@ inline std::vector<DiskRow>& DiskTable()
     return rows;
 }
 
-// The changes made to the file, in turn: what is on disk after each.
-enum class OnDiskNow
-{
-    Other,
-    Nothing,
-    Original
-};
-
-struct Change
-{
-    const char* Name;
-    OnDiskNow Now;
-};
-
-inline const std::vector<Change>& Changes()
-{
-    static const std::vector<Change> changes = {
-        {"replaced", OnDiskNow::Other}, {"deleted", OnDiskNow::Nothing}, {"put back", OnDiskNow::Original}};
-    return changes;
-}
-
-inline void PrintDiskRows(const std::vector<DiskRow>& rows)
-{
-    std::printf("%-34s %-22s", "window kind", "focus");
-    for (const Change& change : Changes())
-        std::printf(" %-40s", change.Name);
-    std::printf("\n");
-    for (const DiskRow& row : rows)
-    {
-        std::printf("%-34s %-22s", row.Kind.c_str(), row.Focus.c_str());
-        for (const std::string& outcome : row.Outcomes)
-            std::printf(" %-40s", outcome.c_str());
-        std::printf("\n");
-    }
-    std::fflush(stdout);
-}
-
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The disk step of one window kind.
 class DiskStep
 {
 public:
     DiskStep(const std::string& folder, const Kind& kind, const DiskKind& disk)
-        : m_kind(kind.Name), m_path(folder + "/" + kind.File), m_rule(disk.Rule)
+        : m_kind(kind), m_follows(disk.Follows), m_folder(folder), m_changed(disk.Changed ? disk.Changed : kind.File)
     {
-        const std::string replaced = disk.Replaced != nullptr ? disk.Replaced : kind.File;
-        m_replaced = folder + "/" + replaced;
-        m_original = ReadBytes(m_replaced);
-        m_other = ReadBytes(folder + "/others/" + replaced);
     }
 
     void Run()
     {
         ASSERT_TRUE(Input().IsOk()) << "the display's test extension cannot be reached";
-        ASSERT_FALSE(m_original.empty() || m_other.empty()) << m_replaced;
-        // What a fresh window shows of the other file and of the file: a following window must
-        // show the same after each change.
-        Put(m_other);
-        ASSERT_TRUE(OpenWindow()) << "the other file does not open" << Said();
-        const Shown other = ShownBy(m_frame);
-        CloseWindow();
-        Put(m_original);
-        ASSERT_TRUE(OpenWindow()) << Said();
-        const Shown original = ShownBy(m_frame);
-        // Else a window that wrongly followed (or kept) its file would pass.
-        ASSERT_NE(Difference(other, original), "") << "the other file shows as the file does";
+        std::filesystem::create_directories(std::filesystem::path(m_folder + "/originals/" + m_changed).parent_path());
+        std::filesystem::copy_file(m_folder + "/" + m_changed, m_folder + "/originals/" + m_changed,
+                                   std::filesystem::copy_options::overwrite_existing);
+        // What fresh windows show of the other file and of the file.
+        std::map<std::string, Shown> fresh;
+        for (const char* from : {"others/", "originals/"})
+        {
+            Put(from);
+            ASSERT_TRUE(OpenWindow()) << "the file from " << from << " does not open" << Said();
+            fresh[from] = ShownBy(m_frame);
+            if (from == std::string("others/"))
+                CloseWindow();
+        }
+        // Else a window that followed its file or kept its document might pass either rule.
+        ASSERT_NE(Difference(fresh["others/"], fresh["originals/"]), "") << "the other file shows as the file";
         const std::size_t panes = m_frame->GetViews().size();
-        std::vector<DiskRow> rows;
         for (std::size_t f = 0; f <= panes; ++f)
         {
             if (m_frame == nullptr)
             {
-                ASSERT_TRUE(OpenWindow());
+                ASSERT_TRUE(OpenWindow()) << Said();
             }
-            DiskRow row{m_kind, f < panes ? PaneName(m_frame->GetViews()[f]) : "tab strip", {}};
+            DiskRow row{m_kind.Name, f < panes ? PaneName(m_frame->GetViews()[f]) : "tab strip", {}};
             wxWindow* window = f < panes ? KeyWindow(m_frame->GetViews()[f]->GetPane()) : GuiTest::Frame().GetClientWindow();
-            GuiSweep::Focus(m_frame, window);
+            Focus(m_frame, window);
             const bool focused = GuiTest::PumpUntil([window] { return wxWindow::FindFocus() == window; }, 500);
             const Shown before = ShownBy(m_frame);
             bool broke = false;
-            for (const Change& change : Changes())
+            for (const Change& change : Changes)
             {
-                if (change.Now == OnDiskNow::Nothing)
-                    std::filesystem::remove(m_replaced);
+                if (change.From != nullptr)
+                    Put(change.From);
                 else
-                    Put(change.Now == OnDiskNow::Other ? m_other : m_original);
-                const Shown& expected = m_rule == OnDisk::Keeps            ? before
-                                        : change.Now == OnDiskNow::Other ? other
-                                                                         : original;
-                const std::string outcome = focused ? PressRefresh(expected, change) : "the focus went elsewhere";
-                if (!outcome.empty())
-                {
-                    broke = true;
-                    ADD_FAILURE() << m_kind << ", focus on " << row.Focus << ", file " << change.Name << ", F5: " << outcome;
-                }
-                row.Outcomes.push_back(outcome.empty() ? "ok" : Short(outcome));
+                    std::filesystem::remove(m_folder + "/" + m_changed);
+                auto [cell, detail] = focused ? PressRefresh(m_follows ? fresh[change.From ? change.From : ""] : before,
+                                                             change.From == nullptr)
+                                              : std::pair<std::string, std::string>("no focus", "");
+                if (!cell.empty())
+                    ADD_FAILURE() << m_kind.Name << ", focus on " << row.Focus << ", file " << change.Name
+                                  << ", F5: " << detail;
+                broke = broke || !cell.empty();
+                row.Outcomes.push_back(cell.empty() ? "ok" : cell);
             }
-            rows.push_back(row);
+            DiskTable().push_back(row);
             if (broke)
                 CloseWindow();
         }
         CloseWindow();
-        PrintDiskRows(rows);
-        DiskTable().insert(DiskTable().end(), rows.begin(), rows.end());
     }
 
 private:
-    // Puts the bytes in the file's place as another program saves: a new file renamed over it.
-    void Put(const std::string& bytes)
+    // Puts the file of that folder in the file's place as another program saves: a new file
+    // renamed over it.
+    void Put(const std::string& from)
     {
-        const std::string temporary = m_replaced + ".new";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out.write(bytes.data(), std::streamsize(bytes.size()));
-            ASSERT_TRUE(out.good()) << temporary;
-        }
-        std::filesystem::rename(temporary, m_replaced);
+        const std::string path = m_folder + "/" + m_changed;
+        std::filesystem::copy_file(m_folder + "/" + from + m_changed, path + ".new",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::rename(path + ".new", path);
     }
 
     bool OpenWindow()
     {
         m_messages.Texts.clear();
-        CVantrelDoc* document = GuiTest::Open(m_path);
-        auto* view = GuiTest::ViewOf<CVantrelView>(document);
+        auto* view = GuiTest::ViewOf<CVantrelView>(GuiTest::Open(m_folder + "/" + m_kind.File));
         m_frame = view != nullptr ? view->GetChildFrame() : nullptr;
         if (m_frame == nullptr)
             return false;
@@ -334,14 +256,12 @@ private:
             if (auto* tree = dynamic_cast<wxTreeCtrl*>(KeyWindow(pane->GetPane())))
             {
                 const std::vector<wxTreeItemId> top = TopItems(*tree);
-                if (top.empty() || !top[0].IsOk())
-                    continue;
-                wxTreeItemId first = top[0];
-                if (top.size() == 1)
+                wxTreeItemId first = top.empty() ? wxTreeItemId() : top[0];
+                if (top.size() == 1 && first.IsOk())
                 {
                     tree->Expand(first);
                     wxTreeItemIdValue cookie;
-                    first = tree->GetFirstChild(top[0], cookie);
+                    first = tree->GetFirstChild(first, cookie);
                 }
                 if (first.IsOk())
                     tree->SelectItem(first);
@@ -349,6 +269,12 @@ private:
         GuiTest::AnswerPaints(m_frame);
         m_messages.Texts.clear();
         return true;
+    }
+
+    void CloseWindow()
+    {
+        GuiTest::CloseAll();
+        m_frame = nullptr;
     }
 
     std::string Said() const
@@ -359,18 +285,12 @@ private:
         return said;
     }
 
-    void CloseWindow()
-    {
-        GuiTest::CloseAll();
-        m_frame = nullptr;
-    }
-
-    // Presses F5 where the focus is and holds what the window shows and says against the
-    // expected: what is wrong, or nothing.
-    std::string PressRefresh(const Shown& expected, const Change& change)
+    // Presses F5 where the focus is and holds what the window then shows and says against what
+    // is expected: the faults' names for the table and their details, or nothing.
+    std::pair<std::string, std::string> PressRefresh(const Shown& expected, bool gone)
     {
         m_messages.Texts.clear();
-        m_watch.Begin(std::string("F5, file ") + change.Name, m_frame);
+        m_watch.Begin("F5", m_frame);
         Input().Key(XK_F5);
         GuiTest::PumpUntil([this] { return m_watch.Commands > 0 || m_watch.KeyReached; }, 300);
         GuiTest::SyncDisplay();
@@ -378,52 +298,34 @@ private:
         GuiTest::AnswerPaints(m_frame);
         GuiTest::Pump();
         const Shown shown = ShownBy(m_frame);
-        std::vector<std::string> wrong;
-        const bool follows = m_rule == OnDisk::Follows;
-        if (follows && change.Now == OnDiskNow::Nothing)
+        std::string cell, detail;
+        const auto fault = [&](const std::string& name, const std::string& more) {
+            cell += (cell.empty() ? "" : ", ") + name;
+            detail += (detail.empty() ? "" : "; ") + name + more;
+        };
+        if (m_follows && gone)
         {
-            if (std::none_of(m_messages.Texts.begin(), m_messages.Texts.end(),
-                             [](const std::string& text) { return text.find("File not found") != std::string::npos; }))
-                wrong.push_back("no \"File not found\"");
-            if (const std::string line = FirstLine(shown); !line.empty())
-                wrong.push_back("shows the deleted file: " + line);
+            if (Said().find("File not found") == std::string::npos)
+                fault("no \"File not found\"", Said());
+            if (!shown.empty())
+                fault("shows the deleted file", ": " + shown[0]);
         }
         else
         {
-            for (const std::string& text : m_messages.Texts)
-                wrong.push_back("said \"" + text.substr(0, 80) + "\"");
-            const std::string difference = Difference(shown, expected);
-            if (!difference.empty())
-                wrong.push_back(std::string(follows ? "not as on disk: " : "not as read: ") + difference);
+            if (!m_messages.Texts.empty())
+                fault("said something", ":" + Said());
+            if (const std::string difference = Difference(shown, expected); !difference.empty())
+                fault(m_follows ? "not as on disk" : "not as read", ": " + difference);
         }
-        for (const std::string& check : m_watch.Checks)
-            wrong.push_back("toolkit check: " + check);
-        std::string outcome;
-        for (const std::string& text : wrong)
-            outcome += (outcome.empty() ? "" : "; ") + text;
-        return outcome;
+        if (!m_watch.Checks.empty())
+            fault("toolkit check", ": " + m_watch.Checks[0]);
+        return {cell, detail};
     }
 
-    // The outcome's cell in the table: each fault's first words.
-    static std::string Short(const std::string& outcome)
-    {
-        std::string cell;
-        for (std::size_t start = 0; start != std::string::npos;)
-        {
-            const std::size_t end = outcome.find("; ", start);
-            const std::string fault = outcome.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            cell += (cell.empty() ? "" : ", ") + fault.substr(0, std::min<std::size_t>(fault.find(':'), 30));
-            start = end == std::string::npos ? end : end + 2;
-        }
-        return cell;
-    }
-
-    std::string m_kind;
-    std::string m_path;
-    std::string m_replaced;
-    OnDisk m_rule;
-    std::string m_original;
-    std::string m_other;
+    const Kind& m_kind;
+    bool m_follows;
+    std::string m_folder;
+    std::string m_changed;
     Watch m_watch;
     GuiTest::Messages m_messages;
     CDocChildFrame* m_frame = nullptr;
@@ -433,25 +335,30 @@ private:
 inline void SweepDisk(const std::string& name)
 {
     for (const DiskKind& disk : DiskKinds())
-        if (name == disk.Kind)
-            for (const Kind& kind : Kinds())
-                if (name == kind.Name)
-                {
-                    DiskStep(Files(), kind, disk).Run();
-                    return;
-                }
+        for (const Kind& kind : Kinds())
+            if (name == disk.Kind && name == kind.Name)
+                return DiskStep(Files(), kind, disk).Run();
     ADD_FAILURE() << "no window kind " << name;
 }
 
+// Prints the table once every kind has run.
 class DiskTableAtTheEnd : public testing::Environment
 {
 public:
     void TearDown() override
     {
-        if (DiskTable().empty())
-            return;
-        std::printf("\nThe disk step (F5 after the file was replaced, deleted and put back)\n");
-        PrintDiskRows(DiskTable());
+        std::printf("\nThe disk step: F5 after the file was replaced, deleted and put back\n%-34s %-20s", "window kind",
+                    "focus");
+        for (const Change& change : Changes)
+            std::printf(" %-40s", change.Name);
+        for (const DiskRow& row : DiskTable())
+        {
+            std::printf("\n%-34s %-20s", row.Kind.c_str(), row.Focus.c_str());
+            for (const std::string& outcome : row.Outcomes)
+                std::printf(" %-40s", outcome.c_str());
+        }
+        std::printf("\n");
+        std::fflush(stdout);
     }
 };
 inline const testing::Environment* const DiskTableEnvironment = testing::AddGlobalTestEnvironment(new DiskTableAtTheEnd);
