@@ -215,9 +215,11 @@ public:
                     Put(change.From);
                 else
                     std::filesystem::remove(m_folder + "/" + m_changed);
-                auto [cell, detail] = focused ? PressRefresh(m_follows ? fresh[change.From ? change.From : ""] : before,
-                                                             change.From == nullptr)
-                                              : std::pair<std::string, std::string>("no focus", "");
+                // A following window shows what a fresh one shows of the file now, nothing when it
+                // is gone.
+                const Shown expected = !m_follows ? before : change.From != nullptr ? fresh[change.From] : Shown();
+                auto [cell, detail] = focused ? PressRefresh(expected, change.From == nullptr)
+                                              : std::pair<std::string, std::string>("no focus", "no focus there");
                 if (!cell.empty())
                     ADD_FAILURE() << m_kind.Name << ", focus on " << row.Focus << ", file " << change.Name
                                   << ", F5: " << detail;
@@ -303,20 +305,13 @@ private:
             cell += (cell.empty() ? "" : ", ") + name;
             detail += (detail.empty() ? "" : "; ") + name + more;
         };
-        if (m_follows && gone)
-        {
-            if (Said().find("File not found") == std::string::npos)
-                fault("no \"File not found\"", Said());
-            if (!shown.empty())
-                fault("shows the deleted file", ": " + shown[0]);
-        }
-        else
-        {
-            if (!m_messages.Texts.empty())
-                fault("said something", ":" + Said());
-            if (const std::string difference = Difference(shown, expected); !difference.empty())
-                fault(m_follows ? "not as on disk" : "not as read", ": " + difference);
-        }
+        const bool saysSo = m_follows && gone;
+        if (saysSo && Said().find("File not found") == std::string::npos)
+            fault("no \"File not found\"", Said());
+        if (!saysSo && !m_messages.Texts.empty())
+            fault("said something", ":" + Said());
+        if (const std::string difference = Difference(shown, expected); !difference.empty())
+            fault(!m_follows ? "not as read" : gone ? "shows the deleted file" : "not as on disk", ": " + difference);
         if (!m_watch.Checks.empty())
             fault("toolkit check", ": " + m_watch.Checks[0]);
         return {cell, detail};
