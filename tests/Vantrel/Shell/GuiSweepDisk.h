@@ -22,31 +22,13 @@
 
 namespace GuiSweep
 {
-// A window kind of Kinds() and its rule: F5 shows its file as it is now (it follows the file) or
-// its document as it was read. The file changed is the window's own, or the one it was read from.
-struct DiskKind
+// A window kind's rule: F5 shows its file as it is now (the window follows it) or its document
+// as it was read (the window keeps it).
+enum class OnDisk
 {
-    const char* Kind;
-    bool Follows;
-    const char* Changed = nullptr;
+    Keeps,
+    Follows
 };
-
-inline const std::vector<DiskKind>& DiskKinds()
-{
-    static const std::vector<DiskKind> kinds = {
-        {"track (shared segment)", false, "games/n4/tracks/Shared/Shared.dat"},
-        {"3D object (chain)", false},
-        {"3D object (shared-segment track)", false},
-        {"replay (255 drivers)", false},
-        {"replay (255 x 255 laps)", false},
-        {"layout (600 controls)", false},
-        {"cameras (8,000)", false},
-        {"DAT (10,000 entries)", true},
-        {"bitmap (4096 x 4096 page)", false},
-        {"hex dump (500 KB)", true},
-    };
-    return kinds;
-}
 
 // The changes made to the file in turn: the folder of what is put in its place (under the files'
 // folder), or null for none.
@@ -173,8 +155,8 @@ inline std::vector<DiskRow>& DiskTable()
 class DiskStep
 {
 public:
-    DiskStep(const std::string& folder, const Kind& kind, const DiskKind& disk)
-        : m_kind(kind), m_follows(disk.Follows), m_folder(folder), m_changed(disk.Changed ? disk.Changed : kind.File)
+    DiskStep(const std::string& folder, const Kind& kind, OnDisk rule, const char* changed)
+        : m_kind(kind), m_follows(rule == OnDisk::Follows), m_folder(folder), m_changed(changed ? changed : kind.File)
     {
     }
 
@@ -326,13 +308,13 @@ private:
     CDocChildFrame* m_frame = nullptr;
 };
 
-// The disk step of the window kind of that name.
-inline void SweepDisk(const std::string& name)
+// The disk step of the window kind of that name, whose file is changed (or the file given, which
+// its window was read from).
+inline void SweepDisk(const std::string& name, OnDisk rule, const char* changed = nullptr)
 {
-    for (const DiskKind& disk : DiskKinds())
-        for (const Kind& kind : Kinds())
-            if (name == disk.Kind && name == kind.Name)
-                return DiskStep(Files(), kind, disk).Run();
+    for (const Kind& kind : Kinds())
+        if (name == kind.Name)
+            return DiskStep(Files(), kind, rule, changed).Run();
     ADD_FAILURE() << "no window kind " << name;
 }
 
