@@ -569,6 +569,18 @@ inline std::string PaneName(CVantrelView* view)
     return name;
 }
 
+// The window of the frame takes the keys: the pointer over it (without a window manager the keys
+// go to the window under the pointer), the focus in it.
+inline void Focus(wxMDIChildFrame* frame, wxWindow* window)
+{
+    frame->Activate();
+    const wxRect rect = GuiTest::ScreenRect(window);
+    Input().MoveTo(rect.GetPosition() + wxPoint(rect.GetWidth() / 2, rect.GetHeight() / 2));
+    window->SetFocus();
+    GuiTest::PumpUntil([window] { return wxWindow::FindFocus() == window || window->IsDescendant(wxWindow::FindFocus()); },
+                       500);
+}
+
 // The sweep of one window kind.
 class Sweep
 {
@@ -694,17 +706,7 @@ private:
         GuiTest::Pump();
     }
 
-    // The window takes the keys: the pointer over it (without a window manager the keys go to
-    // the window under the pointer), the focus in it.
-    void Focus(wxWindow* window)
-    {
-        m_frame->Activate();
-        const wxRect rect = GuiTest::ScreenRect(window);
-        Input().MoveTo(rect.GetPosition() + wxPoint(rect.GetWidth() / 2, rect.GetHeight() / 2));
-        window->SetFocus();
-        GuiTest::PumpUntil([window] { return wxWindow::FindFocus() == window || window->IsDescendant(wxWindow::FindFocus()); },
-                           500);
-    }
+    void Focus(wxWindow* window) { GuiSweep::Focus(m_frame, window); }
 
     // Sends the key (or gives the command), then opens the File menu by its key and waits for it.
     void RunStep(const std::string& name, const std::function<void()>& action, bool isKey = false)

@@ -21,6 +21,10 @@ race.py, datfile.py through fileviews.py, bitmap.py).
       gpl/cameras.cam                    a GPL camera file of 8,000 TV1 cameras (448 KB)
       big/big.dat                        an N4 archive of 10,000 entries (372 KB)
       gpl/dump.bin                       500 KiB of seeded bytes, shown as a hexadecimal dump
+      others/...                         for each of those files (Shared.dat for the track),
+                                         another valid file of its kind at the same path below
+                                         others/, small and unlike it in every pane's first
+                                         rows: the disk step puts it in the file's place
 
 The GPL files lie in a folder of their own, the N4 ones in another, so that each folder's game
 is the files' own.
@@ -78,6 +82,22 @@ def layout(count):
     return race.lyt_file(records)
 
 
+def others(out):
+    """The other file of each kind, under out/others at the hostile file's path."""
+    out = os.path.join(out, 'others')
+    trkdocs.shared(out, 3)
+    os.makedirs(os.path.join(out, 'n4'), exist_ok=True)
+    os.replace(os.path.join(out, 'shared.ptf'), os.path.join(out, 'n4/shared.ptf'))
+    write(os.path.join(out, 'n4/chain.3do'), trkdocs.n4archive.archive_bytes(tdochain.wide(5)))
+    write(os.path.join(out, 'games/gpl/replays/drivers.rpy'), replay(3, lambda d: [lap_ends(d, 0, 4)]))
+    write(os.path.join(out, 'games/gpl/replays/laps.rpy'), replay(4, lambda d: [lap_ends(d, t, 3) for t in range(2)]))
+    write(os.path.join(out, 'gpl/controls.lyt'), layout(3))
+    write(os.path.join(out, 'gpl/cameras.cam'), cameras(5))
+    fileviews.big_dat(out, 7)
+    write(os.path.join(out, 'n4/page.mip'), bitmap.zero_n4_mip(7, 6, 5, 1, 255))
+    write(os.path.join(out, 'gpl/dump.bin'), random.Random(64).randbytes(300 * 1024 + 5))
+
+
 def main(argv):
     if len(argv) != 2:
         sys.stderr.write(__doc__)
@@ -97,6 +117,7 @@ def main(argv):
     fileviews.big_dat(out, 10000)
     write(os.path.join(out, 'n4/page.mip'), bitmap.zero_n4_mip(7, 12, 12, 1, 255))
     write(os.path.join(out, 'gpl/dump.bin'), random.Random(63).randbytes(500 * 1024))
+    others(out)
     return 0
 
 
