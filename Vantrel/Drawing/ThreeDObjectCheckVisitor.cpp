@@ -54,6 +54,11 @@ std::string ThreeDObjectCheckVisitor::NotFiniteMessage(int nodeId, const std::st
 
 bool ThreeDObjectCheckVisitor::CheckValues(ThreeDObject& node)
 {
+    // A node met again on another path has the values it had: it is read once a run. Nodes of
+    // no id of the file's own (roots, handles) are read at each visit; they hold few values.
+    const int id = node.GetId();
+    if (id >= 0 && !m_read.insert({m_file, id}).second)
+        return true;
     ValueSink sink(*this, node.GetId());
     ThreeDObjectListVisitor listing(sink);
     try
@@ -85,6 +90,8 @@ void ThreeDObjectCheckVisitor::ClearRecords()
     m_failedTextures.clear();
     m_failedScaledBitmaps.clear();
     m_failedObjects.clear();
+    m_read.clear();
+    m_file = m_files = 0;
     GetReport().Clear();
     RestartBudget();
 }
@@ -166,10 +173,18 @@ void ThreeDObjectCheckVisitor::VisitExtObject(ThreeDObjectExtObject& node)
         struct Scope
         {
             ExternalObjectChain& chain;
-            ~Scope() { chain.Leave(); }
+            int& file;
+            const int outer;
+            ~Scope()
+            {
+                chain.Leave();
+                file = outer;
+            }
         };
         m_chain.Enter(name, object.Get());
-        Scope scope{m_chain};
+        Scope scope{m_chain, m_file, m_file};
+        // Each object is walked once a run (or fails as a cycle): its nodes are numbered apart.
+        m_file = ++m_files;
         ThreeDObjectWalk::Descend(*this, root);
     }
     m_objects.insert(name);

@@ -11,13 +11,15 @@
 // A number the field pane shows that is not finite (a float the file holds as an infinity or
 // NaN, or a value worked out of one) is told in the report (NotFiniteMessage, once for each
 // node and row label) and the walk goes on. The numbers are the listing's own, so a field that
-// a kind's listing shows is checked with it. Each row of numbers costs a vertex value read.
+// a kind's listing shows is checked with it. Each row of numbers costs a vertex value read; a
+// node shared by several paths is read once a run.
 //
 // An external object met again inside its own walk (a file that names itself, directly or
 // round a cycle) fails with CycleMessage and the chain of names; a scaled bitmap in a folder
 // whose game has no scaled bitmaps fails with NoScaledBitmapsMessage. Both name the file.
 #include <set>
 #include <string>
+#include <utility>
 
 #include "Papy/Factory/FileFactory.h"
 #include "Papy/Factory/MakeFacets.h"
@@ -38,8 +40,8 @@ public:
 
     explicit ThreeDObjectCheckVisitor(const Velmo::Util::CountedPointer<Velmo::Papy::FileFactory>& factory);
 
-    // Forgets the names already checked or failed and the report, so that the next run opens
-    // every file again.
+    // Forgets the names already checked or failed, the nodes read and the report, so that the
+    // next run opens every file and reads every node again.
     void ClearRecords();
 
     // GetReport: the files passed over, each error once, in the order met.
@@ -74,4 +76,9 @@ private:
     std::set<std::string> m_failedScaledBitmaps;
     std::set<std::string> m_failedObjects;
     ExternalObjectChain m_chain;
+    // The nodes whose values were read this run, by file (0: the walk's own, then each external
+    // object walked, in the order met) and id; the file being walked.
+    std::set<std::pair<int, int>> m_read;
+    int m_file = 0;
+    int m_files = 0;
 };
