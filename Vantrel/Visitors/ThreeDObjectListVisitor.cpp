@@ -129,7 +129,10 @@ struct SplitterKind<ThreeDObjectAnimationSplitter>
     {
         rows.Add("Period", F::Unsigned(node.GetPeriod()));
     }
-    static ThreeDObjectRowValue Value(const ThreeDObjectAnimationSplitter& node, int i) { return F::Fixed(node.GetTick(i)); }
+    static ThreeDObjectRowValue Value(const ThreeDObjectAnimationSplitter& node, int i)
+    {
+        return F::Fixed(node.GetTick(i));
+    }
 };
 
 template <>
@@ -155,7 +158,10 @@ struct SplitterKind<ThreeDObjectLatitudeSplitter>
     static constexpr const char* Threshold = "Latitude";
     static constexpr bool ThresholdUnderIndex = false;
     static void Lead(ThreeDObjectRows&, const ThreeDObjectLatitudeSplitter&) {}
-    static ThreeDObjectRowValue Value(const ThreeDObjectLatitudeSplitter& node, int i) { return F::Fixed(node.GetLatitude(i)); }
+    static ThreeDObjectRowValue Value(const ThreeDObjectLatitudeSplitter& node, int i)
+    {
+        return F::Fixed(node.GetLatitude(i));
+    }
 };
 
 template <>
@@ -181,7 +187,10 @@ struct SplitterKind<ThreeDObjectStateSplitter>
     {
         rows.Add("Variable", F::Unsigned(node.GetVariable()));
     }
-    static ThreeDObjectRowValue Value(const ThreeDObjectStateSplitter& node, int i) { return F::Unsigned(node.GetValue(i)); }
+    static ThreeDObjectRowValue Value(const ThreeDObjectStateSplitter& node, int i)
+    {
+        return F::Unsigned(node.GetValue(i));
+    }
 };
 
 template <class Node>
