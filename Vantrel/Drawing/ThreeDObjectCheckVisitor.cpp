@@ -1,5 +1,7 @@
 #include "Vantrel/Drawing/ThreeDObjectCheckVisitor.h"
 
+#include <algorithm>
+
 #include "Papy/Bitmap/MipFile.h"
 #include "Papy/Bitmap/SrbFile.h"
 #include "Papy/Model/TdoFile.h"
@@ -57,8 +59,19 @@ bool ThreeDObjectCheckVisitor::CheckValues(ThreeDObject& node)
     // A node met again on another path has the values it had: it is read once a run. Nodes of
     // no id of the file's own (roots, handles) are read at each visit; they hold few values.
     const int id = node.GetId();
-    if (id >= 0 && !m_read.insert({m_file, id}).second)
-        return true;
+    if (id >= 0)
+    {
+        if (m_read.size() <= std::size_t(m_file))
+            m_read.resize(std::size_t(m_file) + 1);
+        std::vector<bool>& read = m_read[std::size_t(m_file)];
+        // Ids are numbered within a file from 0 (GPL: the record's offset): the flags grow with
+        // the file.
+        if (read.size() <= std::size_t(id))
+            read.resize(std::max(std::size_t(id) + 1, 2 * read.size()));
+        if (read[std::size_t(id)])
+            return true;
+        read[std::size_t(id)] = true;
+    }
     ValueSink sink(*this, node.GetId());
     ThreeDObjectListVisitor listing(sink);
     try
@@ -91,7 +104,7 @@ void ThreeDObjectCheckVisitor::ClearRecords()
     m_failedScaledBitmaps.clear();
     m_failedObjects.clear();
     m_read.clear();
-    m_file = m_files = 0;
+    m_file = 0;
     GetReport().Clear();
     RestartBudget();
 }
@@ -184,7 +197,9 @@ void ThreeDObjectCheckVisitor::VisitExtObject(ThreeDObjectExtObject& node)
         m_chain.Enter(name, object.Get());
         Scope scope{m_chain, m_file, m_file};
         // Each object is walked once a run (or fails as a cycle): its nodes are numbered apart.
-        m_file = ++m_files;
+        m_read.resize(std::max(m_read.size(), std::size_t(m_file) + 1));
+        m_file = int(m_read.size());
+        m_read.emplace_back();
         ThreeDObjectWalk::Descend(*this, root);
     }
     m_objects.insert(name);

@@ -19,7 +19,7 @@
 // whose game has no scaled bitmaps fails with NoScaledBitmapsMessage. Both name the file.
 #include <set>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "Papy/Factory/FileFactory.h"
 #include "Papy/Factory/MakeFacets.h"
@@ -78,7 +78,6 @@ private:
     ExternalObjectChain m_chain;
     // The nodes whose values were read this run, by file (0: the walk's own, then each external
     // object walked, in the order met) and id; the file being walked.
-    std::set<std::pair<int, int>> m_read;
+    std::vector<std::vector<bool>> m_read;
     int m_file = 0;
-    int m_files = 0;
 };
