@@ -56,23 +56,24 @@ std::string ThreeDObjectCheckVisitor::NotFiniteMessage(int nodeId, const std::st
 
 bool ThreeDObjectCheckVisitor::CheckValues(ThreeDObject& node)
 {
-    // A node met again on another path has the values it had: it is read once a run. Nodes of
-    // no id of the file's own (roots, handles) are read at each visit; they hold few values.
+    // A node met again on another path has the values it had: it is read once a run (once its
+    // reads succeeded, so that a failing one fails again on the next walk). Nodes of no id of
+    // the file's own (roots, handles) are read at each visit; they hold few values.
     const int id = node.GetId();
+    std::vector<bool>* read = nullptr;
     if (id >= 0)
     {
         if (m_read.size() <= std::size_t(m_file))
             m_read.resize(std::size_t(m_file) + 1);
-        std::vector<bool>& read = m_read[std::size_t(m_file)];
+        read = &m_read[std::size_t(m_file)];
         // Ids are numbered within a file from 0 (GPL: the record's offset): the flags grow with
         // the file.
-        if (read.size() <= std::size_t(id))
-            read.resize(std::max(std::size_t(id) + 1, 2 * read.size()));
-        if (read[std::size_t(id)])
+        if (read->size() <= std::size_t(id))
+            read->resize(std::max(std::size_t(id) + 1, 2 * read->size()));
+        if ((*read)[std::size_t(id)])
             return true;
-        read[std::size_t(id)] = true;
     }
-    ValueSink sink(*this, node.GetId());
+    ValueSink sink(*this, id);
     ThreeDObjectListVisitor listing(sink);
     try
     {
@@ -83,6 +84,8 @@ bool ThreeDObjectCheckVisitor::CheckValues(ThreeDObject& node)
     {
         return false;
     }
+    if (read != nullptr)
+        (*read)[std::size_t(id)] = true;
     return true;
 }
 
