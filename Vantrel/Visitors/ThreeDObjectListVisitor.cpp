@@ -91,11 +91,28 @@
 
 using namespace Velmo;
 using namespace Velmo::Papy;
-using F = ValueFormat;
 using NodePointer = Util::CountedPointer<ThreeDObject>;
 
 namespace
 {
+// The formats of the rows: texts as ValueFormat writes them; numbers handed on as numbers, with
+// their format, so that a sink reads what it needs of them (ThreeDObjectRowValue).
+struct F : ValueFormat
+{
+    using V = ThreeDObjectRowValue;
+    static V Fixed(double value) { return V::Fixed(value); }
+    static V Angle(double radians) { return V::Angle(radians); }
+    static V Degrees(double degrees) { return V::Degrees(degrees); }
+    static V Colour(const Papy::Colour& colour) { return V::Colour(colour); }
+    static V Vertex(const Papy::Vertex& vertex) { return V::Vertex(vertex); }
+    static V Vertex(const Papy::Normal& normal) { return V::Vertex(normal); }
+    static V Vertex(double x, double y, double z) { return V::Vertex(x, y, z); }
+    static V TextureVertex(const Papy::TextureVertex& vertex) { return V::TextureVertex(vertex); }
+    static V TextureVertex(double u, double v) { return V::TextureVertex(u, v); }
+    static V Plane(const Papy::Plane& plane) { return V::Plane(plane); }
+    static V Box(const Papy::BoundingBox& box) { return V::Box(box); }
+};
+
 // ---- Splitters: a few leading rows, the operator, then per child its threshold and itself.
 
 template <class Node>
@@ -112,7 +129,10 @@ struct SplitterKind<ThreeDObjectAnimationSplitter>
     {
         rows.Add("Period", F::Unsigned(node.GetPeriod()));
     }
-    static std::string Value(const ThreeDObjectAnimationSplitter& node, int i) { return F::Fixed(node.GetTick(i)); }
+    static ThreeDObjectRowValue Value(const ThreeDObjectAnimationSplitter& node, int i)
+    {
+        return F::Fixed(node.GetTick(i));
+    }
 };
 
 template <>
@@ -125,7 +145,7 @@ struct SplitterKind<ThreeDObjectDistanceSplitter>
     {
         rows.Add("Vertex", F::Vertex(node.GetVertex()));
     }
-    static std::string Value(const ThreeDObjectDistanceSplitter& node, int i)
+    static ThreeDObjectRowValue Value(const ThreeDObjectDistanceSplitter& node, int i)
     {
         return F::Fixed(node.GetSplitDistance(i));
     }
@@ -138,7 +158,10 @@ struct SplitterKind<ThreeDObjectLatitudeSplitter>
     static constexpr const char* Threshold = "Latitude";
     static constexpr bool ThresholdUnderIndex = false;
     static void Lead(ThreeDObjectRows&, const ThreeDObjectLatitudeSplitter&) {}
-    static std::string Value(const ThreeDObjectLatitudeSplitter& node, int i) { return F::Fixed(node.GetLatitude(i)); }
+    static ThreeDObjectRowValue Value(const ThreeDObjectLatitudeSplitter& node, int i)
+    {
+        return F::Fixed(node.GetLatitude(i));
+    }
 };
 
 template <>
@@ -148,7 +171,7 @@ struct SplitterKind<ThreeDObjectLongitudeSplitter>
     static constexpr const char* Threshold = "Longitude";
     static constexpr bool ThresholdUnderIndex = false;
     static void Lead(ThreeDObjectRows&, const ThreeDObjectLongitudeSplitter&) {}
-    static std::string Value(const ThreeDObjectLongitudeSplitter& node, int i)
+    static ThreeDObjectRowValue Value(const ThreeDObjectLongitudeSplitter& node, int i)
     {
         return F::Fixed(node.GetLongitude(i));
     }
@@ -164,7 +187,10 @@ struct SplitterKind<ThreeDObjectStateSplitter>
     {
         rows.Add("Variable", F::Unsigned(node.GetVariable()));
     }
-    static std::string Value(const ThreeDObjectStateSplitter& node, int i) { return F::Unsigned(node.GetValue(i)); }
+    static ThreeDObjectRowValue Value(const ThreeDObjectStateSplitter& node, int i)
+    {
+        return F::Unsigned(node.GetValue(i));
+    }
 };
 
 template <class Node>

@@ -4,7 +4,8 @@
 // handed to Accept is listed: every enter answers false, so its children appear as their ids.
 //
 // Labels and row order are what the field editor relies on to find the field of a row, the
-// odd ones included ("Grip Modifer", " Point Light"). Built for one listing; catches nothing:
+// odd ones included ("Grip Modifer", " Point Light"). The numbers of the rows go to the sink as
+// numbers (ThreeDObjectRowValue): the check tests every number a listing shows, by its label. Built for one listing; catches nothing:
 // an accessor or an enumeration name that fails leaves the rows listed so far in the sink.
 #include <string>
 

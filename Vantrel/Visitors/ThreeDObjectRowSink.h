@@ -4,6 +4,8 @@
 // converts them where it shows them.
 #include <string>
 
+#include "Vantrel/Visitors/ThreeDObjectRowValue.h"
+
 class ThreeDObjectRowSink
 {
 public:
@@ -11,6 +13,16 @@ public:
 
     // Adds a row after the last one; a heading row has an empty value.
     virtual void AddRow(const std::string& label, const std::string& value) = 0;
+    // Every row of a listing comes here first: its label, the index a repeated row carries
+    // (-1: none) and its value. By default the row is added with both texts written out; a sink
+    // that needs no texts (the check) reads the value itself.
+    virtual void AddValue(const char* label, int index, const ThreeDObjectRowValue& value)
+    {
+        AddRow(Label(label, index), value.GetText());
+    }
+
+    // The label as the pane shows it: with a blank and the index in decimal behind it.
+    static std::string Label(const char* label, int index);
 
 protected:
     ThreeDObjectRowSink() = default;

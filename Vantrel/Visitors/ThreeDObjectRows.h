@@ -10,9 +10,13 @@ class ThreeDObjectRows
 public:
     explicit ThreeDObjectRows(ThreeDObjectRowSink& sink) : m_sink(sink) {}
 
-    void Add(const char* label, const std::string& value);
+    void Add(const char* label, const ThreeDObjectRowValue& value) { Add(label, -1, value); }
     // label, a blank and the index in decimal.
-    void Add(const char* label, int index, const std::string& value);
+    void Add(const char* label, int index, const ThreeDObjectRowValue& value)
+    {
+        m_sink.AddValue(label, index, value);
+        ++m_count;
+    }
     // A row without a value.
     void Heading(const char* label) { Add(label, std::string()); }
     void Heading(const char* label, int index) { Add(label, index, std::string()); }

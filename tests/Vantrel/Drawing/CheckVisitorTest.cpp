@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "BrokenSamples.h"
 #include "CountingMake.h"
 #include "DrawingSamples.h"
 #include "Papy/Bitmap/MipFile.h"
 #include "Papy/Bitmap/SrbFile.h"
+#include "Papy/GPL/GPLTdoFile.h"
 #include "Util/Exception.h"
 #include "Vantrel/Drawing/ThreeDObjectCheckVisitor.h"
+#include "Vantrel/Visitors/ThreeDObjectListVisitor.h"
 
 namespace
 {
@@ -196,7 +203,8 @@ TEST(CheckVisitor, ValuesThatAreNotFiniteAreTold)
         std::vector<std::string> told;
     } cases[] = {
         {"gpl", {lead + "X Translation", lead + "Split Distance 0", lead + "Vertex 2"}},
-        {"n4", {lead + "State 0", lead + "State 1", lead + "Y Rotation"}},
+        // The animated transform's state rotation is named by its row, below the row "State 0".
+        {"n4", {lead + "Z Rotation", lead + "State 1", lead + "Y Rotation"}},
     };
     for (const auto& c : cases)
     {
@@ -213,4 +221,121 @@ TEST(CheckVisitor, ValuesThatAreNotFiniteAreTold)
     }
     EXPECT_EQ(ThreeDObjectCheckVisitor::NotFiniteMessage(12, "Scale"),
               "Node 12 has a value that is not a finite number: Scale");
+}
+
+namespace
+{
+// The nodes a walk from a root reaches, each once.
+struct ReachedNodes : ThreeDObjectVisitor
+{
+    std::set<ThreeDObject*> Nodes;
+    bool Enter(ThreeDObject& node) override { return Nodes.insert(&node).second; }
+    void Visit(ThreeDObject& node) override { Nodes.insert(&node); }
+};
+
+// The rows of a listing whose value shows a number that is not finite, as the check names them.
+struct NotFiniteRows : ThreeDObjectRowSink
+{
+    explicit NotFiniteRows(int id) : Id(id) {}
+    void AddRow(const std::string& label, const std::string& value) override
+    {
+        static const std::regex shown("(^|[ (])-?(nan|inf)([ )\xB0]|$)");
+        if ((value.find("nan") != std::string::npos || value.find("inf") != std::string::npos) &&
+            std::regex_search(value, shown))
+            Named.insert(ThreeDObjectCheckVisitor::NotFiniteMessage(Id, label));
+    }
+    int Id;
+    std::set<std::string> Named;
+};
+
+// A sample over its bytes, from a GPL folder or an N4 one.
+CountedPointer<TdoFile> LoadSample(const CountedPointer<FileFactory>& folder, const std::string& name,
+                                   const VelmoTest::Bytes& bytes)
+{
+    const auto stream = DrawingTest::StreamOver(name, bytes);
+    if (!folder->HasFacet<MakePtf>())
+        return CountedPointer<TdoFile>(new GPLTdoFile(stream));
+    return CountedPointer<TdoFile>(
+        new N4TdoFile(stream, name.ends_with(".ptf") ? GetN4PtfArchivers() : GetN4TdoArchivers(), folder.Get()));
+}
+
+// The check's messages of values that are not finite, and the rows of the field panes of the
+// nodes it reaches that show such a value, named as the check names them; false when the file
+// does not load or the check fails on a read.
+bool CheckMessages(const CountedPointer<FileFactory>& folder, const std::string& name, const VelmoTest::Bytes& bytes,
+                   std::set<std::string>& told, std::set<std::string>& shown)
+{
+    try
+    {
+        const CountedPointer<TdoFile> file = LoadSample(folder, name, bytes);
+        const auto root = Samples::Root(file);
+        ThreeDObjectCheckVisitor check(folder);
+        check.Walk(*root);
+        for (const std::string& message : check.GetReport().GetMessages())
+            if (message.starts_with("Node "))
+                told.insert(message);
+        ReachedNodes reached;
+        root->Accept(reached);
+        for (ThreeDObject* node : reached.Nodes)
+        {
+            NotFiniteRows rows(node->GetId());
+            ThreeDObjectListVisitor listing(rows);
+            node->Accept(listing);
+            shown.insert(rows.Named.begin(), rows.Named.end());
+        }
+        return true;
+    }
+    catch (const Velmo::Util::Exception&)
+    {
+        return false;
+    }
+}
+} // namespace
+
+// Every float of every drawing sample, made NaN and then an infinity one at a time: at each word
+// of a GPL object (single precision), at each byte of an N4 archive (single and double): the
+// check names exactly the rows of the field panes of the nodes it reaches that show such a value,
+// as the panes label them.
+TEST(CheckVisitor, EveryValueThePaneShowsNotFiniteIsNamed)
+{
+    const auto asBytes = [](auto value) {
+        VelmoTest::Bytes bytes(sizeof value);
+        std::memcpy(bytes.data(), &value, sizeof value);
+        return bytes;
+    };
+    const VelmoTest::Bytes values[] = {
+        asBytes(std::numeric_limits<float>::quiet_NaN()), asBytes(std::numeric_limits<float>::infinity()),
+        asBytes(std::numeric_limits<double>::quiet_NaN()), asBytes(std::numeric_limits<double>::infinity())};
+    for (const std::string folder : {"gpl", "n4"})
+    {
+        const auto factory = Samples::Get().Factory(folder);
+        const bool gpl = folder == "gpl";
+        int named = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Samples::Get().Path(folder)))
+        {
+            const std::string name = entry.path().filename().string();
+            if (!name.ends_with(".3do") && !name.ends_with(".ptf"))
+                continue;
+            const VelmoTest::Bytes bytes = DrawingTest::SampleBytes(folder + "/" + name);
+            std::set<std::string> told, shown;
+            // Files the check fails on (broken references, cycles) name nothing.
+            if (!CheckMessages(factory, name, bytes, told, shown))
+                continue;
+            for (std::size_t at = 0; at < bytes.size(); at += gpl ? 4 : 1)
+                for (const VelmoTest::Bytes& value : values)
+                {
+                    if ((gpl && value.size() != 4) || at + value.size() > bytes.size())
+                        continue;
+                    VelmoTest::Bytes mutated = bytes;
+                    std::copy(value.begin(), value.end(), mutated.begin() + std::ptrdiff_t(at));
+                    told.clear();
+                    shown.clear();
+                    if (!CheckMessages(factory, name, mutated, told, shown))
+                        continue;
+                    EXPECT_EQ(told, shown) << folder << "/" << name << " at " << at << ", " << value.size();
+                    named += !shown.empty();
+                }
+        }
+        EXPECT_GT(named, 1000) << folder;
+    }
 }

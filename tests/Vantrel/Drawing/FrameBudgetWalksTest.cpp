@@ -49,8 +49,9 @@ const Hostile HostileSamples[] = {
     {"walks", "chain0", {Walk::Draw, Walk::Bounds, Walk::ClipTest}},
     // Only the drawing sends the triangles.
     {"walks-n4", "heavy-triangles", {Walk::Draw}},
-    // The drawing copies the vertices, the bounds and the check read them.
-    {"walks-n4", "heavy-vertices", {Walk::Draw, Walk::Bounds, Walk::Check}},
+    // The drawing copies the vertices and the bounds read them at each visit; the check reads a
+    // node once a run.
+    {"walks-n4", "heavy-vertices", {Walk::Draw, Walk::Bounds}},
     // Self-crossing squares, each charged the fill of its fan (its square).
     {"walks", "bow-tie", {Walk::Draw}},
     // 2,000 texture names a visit of the material; every walk passes 2^19 paths.

@@ -1233,6 +1233,11 @@ def samples(out, width, height):
         write(os.path.join(gpl, name), data)
     for name, data in n4_check_samples().items():
         write(os.path.join(n4, name), data)
+    # The families' own samples, which hold every node kind of both formats.
+    for name, make in gpl3do.SAMPLES.items():
+        write(os.path.join(gpl, "kinds-" + name), make())
+    for name, make in n4archive.SAMPLES.items():
+        write(os.path.join(n4, "kinds-" + name), make())
     probe_files, probe_lines = probe_samples()
     for relative, data in probe_files.items():
         write(os.path.join(out, relative), data)
