@@ -313,10 +313,10 @@ inline void PrintTable(const char* title)
 {
     std::printf("\n%s (File menu within %.0f s, at most %.0f MB added%s)\n", title, MenuSeconds, AddedBound / MB,
                 TestSupport::ResidentFiguresHold ? "" : "; memory not checked under the sanitizers");
-    std::printf("%-34s %-20s %6s %6s  %-44s %-22s  %-44s %-22s %s\n", "window kind", "size", "steps", "broken",
+    std::printf("%-34s %-28s %6s %6s  %-44s %-22s  %-44s %-22s %s\n", "window kind", "size", "steps", "broken",
                 "slowest step", "", "most memory", "", "items");
     for (const Row& row : Table())
-        std::printf("%-34s %-20s %6d %6d  %-44.44s %-22s  %-44.44s %-22s %zu\n", row.Kind.c_str(), row.Size.c_str(),
+        std::printf("%-34s %-28s %6d %6d  %-44.44s %-22s  %-44.44s %-22s %zu\n", row.Kind.c_str(), row.Size.c_str(),
                     row.Steps, row.Broken, row.Slowest.Name.c_str(), Figures(row.Slowest).c_str(),
                     row.Largest.Name.c_str(), Figures(row.Largest).c_str(), row.Items);
     std::fflush(stdout);
@@ -785,9 +785,12 @@ protected:
         for (int i = failures; i < result.total_part_count(); ++i)
             if (result.GetTestPartResult(i).failed())
             {
-                const std::string summary = result.GetTestPartResult(i).summary();
+                // The message, without the word gtest puts before what a failure says.
+                std::string message = result.GetTestPartResult(i).message();
+                if (message.rfind("Failed\n", 0) == 0)
+                    message.erase(0, 7);
                 step.Failed = true;
-                step.Notes.push_back("failed: " + summary.substr(0, summary.find('\n')).substr(0, 200));
+                step.Notes.push_back("failed: " + message.substr(0, message.find('\n')).substr(0, 200));
             }
         step.Guarded = m_watch.Guarded;
         step.Checked = !m_watch.Checks.empty();

@@ -53,6 +53,9 @@ inline wxSize SizeMainWindow(Size size)
     const wxSize asked = size == Size::Screen   ? area.GetSize()
                          : size == Size::Laptop ? wxSize(int(1150 / scale), int(720 / scale))
                                                 : least;
+    // A maximised window keeps the screen's size whatever it is asked for.
+    if (frame.IsMaximized())
+        frame.Maximize(false);
     frame.SetSize(wxRect(area.GetPosition(), asked));
     wxSize last;
     auto since = Clock::now();
@@ -129,8 +132,9 @@ inline const std::vector<std::pair<Move, int>>& Moves()
 class SequenceSweep : public Sweep
 {
 public:
-    // A sequence ends after this many broken steps (each followed by a fresh window) or this
-    // long, so that a window kind that breaks a bound at every step costs no more than that.
+    // A sequence ends after this many broken steps (each followed by a fresh window), this long,
+    // or at a step the File menu did not answer at all, so that a window kind that breaks a
+    // bound at every step costs no more than that.
     static constexpr int MaxBroken = 3;
     static constexpr double MaxSeconds = Sanitized ? 240 : 90;
 
@@ -168,7 +172,7 @@ public:
         const Clock::time_point start = Clock::now();
         for (int n = 1; n <= m_steps; ++n)
         {
-            if (m_row.Broken >= MaxBroken || Seconds(start) > MaxSeconds)
+            if (m_row.Broken >= MaxBroken || Seconds(start) > MaxSeconds || !m_row.Slowest.Answered)
             {
                 std::printf("  the sequence ends at step %d: %d steps broke a bound, %.0f s\n", n, m_row.Broken,
                             Seconds(start));
