@@ -20,6 +20,7 @@
 #include <unordered_set>
 
 #include <wx/display.h>
+#include <wx/statusbr.h>
 
 #include "GuiSweep.h"
 #include "Papy/Model/TdoFile.h"
@@ -105,15 +106,10 @@ enum class Move
     Pane,
 };
 
-struct WeightedKey
+// The keys of a Key move, by weight: openings and moves to the next item most.
+inline const std::vector<std::pair<Key, int>>& SequenceKeys()
 {
-    Key Pressed;
-    int Weight;
-};
-
-inline const std::vector<WeightedKey>& SequenceKeys()
-{
-    static const std::vector<WeightedKey> keys = {
+    static const std::vector<std::pair<Key, int>> keys = {
         {{"Right", XK_Right, wxMOD_NONE}, 5}, {{"+", XK_plus, wxMOD_NONE}, 2}, {{"Down", XK_Down, wxMOD_NONE}, 4},
         {{"Up", XK_Up, wxMOD_NONE}, 1},       {{"*", XK_asterisk, wxMOD_NONE}, 1}, {{"F5", XK_F5, wxMOD_NONE}, 1},
         {{"Menu", XK_Menu, wxMOD_NONE}, 1},   {{"Home", XK_Home, wxMOD_NONE}, 1}, {{"Left", XK_Left, wxMOD_NONE}, 1},
@@ -158,6 +154,7 @@ public:
     {
         ASSERT_TRUE(Input().IsOk()) << "the display's test extension cannot be reached";
         const wxSize size = SizeMainWindow(m_size);
+        const bool statusBar = StatusBarShown();
         m_row.Size = (m_size == Size::Screen ? "screen " : m_size == Size::Laptop ? "laptop " : "smallest ") +
                      SizeText();
         if (!OpenWindow())
@@ -199,6 +196,9 @@ public:
             }
         }
         CloseWindow();
+        // The main window's own switch is left as it was.
+        if (StatusBarShown() != statusBar)
+            GuiTest::Command(ID_VIEW_STATUS_BAR);
         Report();
         if (m_row.Broken > 0)
             ADD_FAILURE() << m_row.Kind << " at " << m_row.Size << ": " << m_row.Broken
@@ -207,6 +207,11 @@ public:
     }
 
 private:
+    static bool StatusBarShown()
+    {
+        return GuiTest::Frame().GetStatusBar() != nullptr && GuiTest::Frame().GetStatusBar()->IsShown();
+    }
+
     std::size_t Pick(std::size_t count) { return count == 0 ? 0 : std::size_t(m_random() % count); }
 
     template <class T>
@@ -238,10 +243,7 @@ private:
             wxWindow* window = PaneWindow(m_pane);
             if (move == Move::Key || move == Move::AnyKey)
             {
-                std::vector<std::pair<Key, int>> keys;
-                for (const WeightedKey& key : SequenceKeys())
-                    keys.emplace_back(key.Pressed, key.Weight);
-                const Key key = move == Move::Key ? Weighted(keys) : Keys()[Pick(Keys().size())];
+                const Key key = move == Move::Key ? Weighted(SequenceKeys()) : Keys()[Pick(Keys().size())];
                 Focus(window);
                 RunStep(where + key.Name, [key] { Input().Key(key.Keysym, key.Modifiers); }, true);
                 return where + key.Name;
