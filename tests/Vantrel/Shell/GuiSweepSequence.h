@@ -132,7 +132,7 @@ public:
     // or at a step the File menu did not answer at all, so that a window kind that breaks a
     // bound at every step costs no more than that.
     static constexpr int MaxBroken = 3;
-    static constexpr double MaxSeconds = Sanitized ? 240 : 90;
+    static constexpr double MaxSeconds = Sanitized ? 120 : 90;
 
     SequenceSweep(const std::string& folder, const Kind& kind, Size size, int steps, std::uint32_t seed)
         : Sweep(folder, kind), m_size(size), m_steps(steps), m_seed(seed), m_random(seed)

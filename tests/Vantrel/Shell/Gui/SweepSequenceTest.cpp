@@ -7,8 +7,9 @@ namespace
 {
 using GuiSweep::Size;
 
-// Long sequences over the whole screen, short ones at the smallest size (each window of the
-// sanitizer build, five times as slow, a fifth as long).
+// Long sequences over the whole screen, short ones at the smallest size. The sanitizer build,
+// five times as slow, gives each window kind a fifth as many steps over the whole screen: what
+// a size changes is the panes' layout, which the optimised build's sequences cover.
 constexpr int Steps(Size size)
 {
     return (size == Size::Screen ? 200 : 60) / (GuiSweep::Sanitized ? 5 : 1);
@@ -21,6 +22,8 @@ class Sequence : public testing::TestWithParam<std::tuple<std::size_t, Size>>
 TEST_P(Sequence, StaysWithinBounds)
 {
     const auto [kind, size] = GetParam();
+    if (size != Size::Screen && GuiSweep::Sanitized)
+        GTEST_SKIP() << "the sanitizer build gives its sequences over the whole screen only";
     GuiSweep::SweepSequence(GuiSweep::Kinds()[kind].Name, size, Steps(size));
 }
 
