@@ -37,8 +37,10 @@ public:
 
     explicit CSplitterFrame(std::vector<Pane> panes);
 
-    // The least width of a pane, in logical units.
-    static constexpr int MinPaneWidth = 24;
+    // The least width of a pane, in logical units: a tree's two scrollbars fit in it (the
+    // toolkit lays a horizontal scrollbar out at a negative size, with a critical, in a tree
+    // pane narrower than about 62).
+    static constexpr int MinPaneWidth = 64;
     // The panes' width together (the window's less its sashes) in a document window when the main
     // window has its usual size (1000 logical units wide), in logical units.
     static constexpr int UsualWidth = 984;

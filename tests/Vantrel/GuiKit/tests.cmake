@@ -37,6 +37,8 @@ target_compile_definitions(VantrelGuiKit PUBLIC
 find_program(VELMO_XVFB_RUN xvfb-run)
 # The key sweep's second run, on a screen scaled by 2 (as the HiDPI suite's, below).
 set(velmo_gui_environment_SweepScaledTest "GDK_SCALE=2;VELMO_GUI_SCREEN=2560x2048x24")
+# The sweep's sequences in a window of 1150 x 720 pixels on a laptop's screen scaled by 2.
+set(velmo_gui_environment_SweepSequenceScaledTest "GDK_SCALE=2;VELMO_GUI_SCREEN=1280x800x24")
 # Suite files that need an environment of their own, by file stem: the HiDPI suite runs on a
 # screen the toolkit scales by 2, twice as large so that the main window fits it.
 set(velmo_gui_environment_HiDpiTest "GDK_SCALE=2;VELMO_GUI_SCREEN=2560x2048x24")
@@ -98,7 +100,8 @@ endforeach()
 
 # The key sweep's bounds are times: it runs with the machine to itself, and is given the time of
 # the sanitizer build's run.
-foreach(test VantrelGui.Shell.SweepTest VantrelGui.Shell.SweepScaledTest)
+foreach(test VantrelGui.Shell.SweepTest VantrelGui.Shell.SweepScaledTest VantrelGui.Shell.SweepSequenceTest
+             VantrelGui.Shell.SweepSequenceScaledTest)
   if(TEST ${test})
     set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE TIMEOUT 900)
   endif()

@@ -15,8 +15,11 @@
 // server: it must be on the screen, with what the window paints in the same turn, within 1 s of
 // the key (2 s in the sanitizer build), and the process must hold at most 300 MB more than when
 // the file was shown (its resident set; not checked in the sanitizer build, whose quarantine
-// keeps freed memory resident). The key must reach the document's window, and no check of the
-// toolkit's may fail. A step that breaks a bound is followed by a fresh window of the file. The
+// keeps freed memory resident). Each tree pane must hold at most its bound of items
+// (CTreeView::MaxPaneItems) and keep at least half its height for the tree under its notice.
+// The key must reach the document's window, no check of the toolkit's may fail, and nothing may
+// fail the test meanwhile (a line of the toolkit's on the error output, ErrorOutput.h, among
+// them). A step that breaks a bound is followed by a fresh window of the file. The
 // bounds are times, so the ctest entries run with the machine to themselves (RUN_SERIAL). The
 // sanitizer build sweeps a lighter set: at scale 1 only, the items of a pane in one window.
 //
@@ -25,8 +28,9 @@
 // say "cut"), and past 2.5 GB the process ends with the table printed so far.
 //
 // Each window kind prints its steps that broke a bound (and the messages, dialogs and menus of
-// the toolkit's that steps met) and a row of the table: the kind, its steps, how many broke a
-// bound, the slowest step (time, memory added) and the step that added the most memory. The
+// the toolkit's that steps met) and a row of the table: the kind, the main window's size, its
+// steps, how many broke a bound, the slowest step (time, memory added), the step that added the
+// most memory and the most items a tree pane held after a step. The
 // whole table is printed again at the end; VELMO_SWEEP_ALL_STEPS=1 prints every step.
 #include <gtest/gtest.h>
 
@@ -60,6 +64,7 @@
 #include "Support/PeakMemory.h"
 #include "Support/TempFolder.h"
 #include "Vantrel/Dialogs/DialogScript.h"
+#include "Vantrel/App/MainFrame.h"
 #include "Vantrel/App/VantrelDocManager.h"
 #include "Vantrel/Doc/VantrelDoc.h"
 #include "Vantrel/Frame/CommandIds.h"
@@ -67,6 +72,7 @@
 #include "Vantrel/Frame/MenuTables.h"
 #include "Vantrel/Frame/VantrelView.h"
 #include "Vantrel/View/3DOTreeView.h"
+#include "Vantrel/View/TreeView.h"
 
 namespace GuiSweep
 {
@@ -129,6 +135,7 @@ public:
         m_toKeysym = reinterpret_cast<ToKeysym>(dlsym(RTLD_DEFAULT, "XkbKeycodeToKeysym"));
         m_fakeKey = reinterpret_cast<FakeKey>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
         m_fakeMotion = reinterpret_cast<FakeMotion>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"));
+        m_fakeButton = reinterpret_cast<FakeKey>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
         m_flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
         if (getDefault != nullptr && getXDisplay != nullptr && getDefault() != nullptr)
             m_display = getXDisplay(getDefault());
@@ -136,7 +143,7 @@ public:
     bool IsOk() const
     {
         return m_display != nullptr && m_toKeycode != nullptr && m_toKeysym != nullptr && m_fakeKey != nullptr &&
-               m_fakeMotion != nullptr && m_flush != nullptr;
+               m_fakeMotion != nullptr && m_fakeButton != nullptr && m_flush != nullptr;
     }
 
     // Presses and releases the key of the keysym with the modifiers (wxMOD_CONTROL, wxMOD_SHIFT,
@@ -172,6 +179,13 @@ public:
         m_flush(m_display);
     }
 
+    // Presses or releases the pointer's first button.
+    void Button(bool press)
+    {
+        m_fakeButton(m_display, 1, press ? 1 : 0, 0);
+        m_flush(m_display);
+    }
+
 private:
     using ToKeycode = unsigned char (*)(void*, unsigned long);
     using ToKeysym = unsigned long (*)(void*, unsigned char, unsigned, unsigned);
@@ -183,6 +197,7 @@ private:
     ToKeysym m_toKeysym = nullptr;
     FakeKey m_fakeKey = nullptr;
     FakeMotion m_fakeMotion = nullptr;
+    FakeKey m_fakeButton = nullptr;
     Flush m_flush = nullptr;
 };
 
@@ -257,12 +272,15 @@ struct Step
     bool Guarded = false; // the sweep refused expansions to end it
     bool Reached = true;  // the key reached a window of the document
     bool Checked = false; // a check of the toolkit's failed
+    bool Failed = false;  // something failed the test during the step
+    bool Squeezed = false; // a tree pane's notice took more than half of it
+    std::size_t Items = 0; // the most items a tree pane held after the step
     std::vector<std::string> Notes;
 
     bool Broken() const
     {
-        return !Answered || Guarded || !Reached || Checked || Time > MenuSeconds ||
-               (TestSupport::ResidentFiguresHold && Added > AddedBound);
+        return !Answered || Guarded || !Reached || Checked || Failed || Squeezed || Time > MenuSeconds ||
+               Items > CTreeView::MaxPaneItems || (TestSupport::ResidentFiguresHold && Added > AddedBound);
     }
 };
 
@@ -270,10 +288,12 @@ struct Step
 struct Row
 {
     std::string Kind;
+    std::string Size; // the main window's, in the toolkit's pixels
     int Steps = 0;
     int Broken = 0;
     Step Slowest;
     Step Largest;
+    std::size_t Items = 0;
 };
 
 inline std::vector<Row>& Table()
@@ -294,12 +314,12 @@ inline void PrintTable(const char* title)
 {
     std::printf("\n%s (File menu within %.0f s, at most %.0f MB added%s)\n", title, MenuSeconds, AddedBound / MB,
                 TestSupport::ResidentFiguresHold ? "" : "; memory not checked under the sanitizers");
-    std::printf("%-34s %6s %6s  %-44s %-22s  %-44s %s\n", "window kind", "steps", "broken", "slowest step", "",
-                "most memory", "");
+    std::printf("%-34s %-28s %6s %6s  %-44s %-22s  %-44s %-22s %s\n", "window kind", "size", "steps", "broken",
+                "slowest step", "", "most memory", "", "items");
     for (const Row& row : Table())
-        std::printf("%-34s %6d %6d  %-44s %-22s  %-44s %s\n", row.Kind.c_str(), row.Steps, row.Broken,
-                    row.Slowest.Name.c_str(), Figures(row.Slowest).c_str(), row.Largest.Name.c_str(),
-                    Figures(row.Largest).c_str());
+        std::printf("%-34s %-28s %6d %6d  %-44.44s %-22s  %-44.44s %-22s %zu\n", row.Kind.c_str(), row.Size.c_str(),
+                    row.Steps, row.Broken, row.Slowest.Name.c_str(), Figures(row.Slowest).c_str(),
+                    row.Largest.Name.c_str(), Figures(row.Largest).c_str(), row.Items);
     std::fflush(stdout);
 }
 
@@ -581,6 +601,15 @@ inline void Focus(wxMDIChildFrame* frame, wxWindow* window)
                        500);
 }
 
+// The main window's size in the toolkit's pixels, and the screen's scale when it is not 1.
+inline std::string SizeText()
+{
+    const wxSize size = GuiTest::Frame().GetSize();
+    const double scale = GuiTest::Frame().GetContentScaleFactor();
+    return std::to_string(size.GetWidth()) + "x" + std::to_string(size.GetHeight()) +
+           (scale != 1 ? " at scale " + std::to_string(int(scale)) : "");
+}
+
 // The sweep of one window kind.
 class Sweep
 {
@@ -598,7 +627,7 @@ public:
             return int(wxID_NONE);
         });
     }
-    ~Sweep() { C3DOTreeView::SetPopupPresenter(m_presenter); }
+    virtual ~Sweep() { C3DOTreeView::SetPopupPresenter(m_presenter); }
 
     void Run()
     {
@@ -640,7 +669,7 @@ public:
         Report();
     }
 
-private:
+protected:
     bool OpenWindow()
     {
         if (m_frame != nullptr)
@@ -715,6 +744,7 @@ private:
         step.Name = name;
         const std::size_t documents = GuiTest::Manager().GetDocumentsVector().size();
         const std::size_t messages = m_messages.Texts.size();
+        const int failures = FailureCount();
         m_dialogs.clear();
         m_watch.Begin(name, m_frame);
         const Clock::time_point start = Clock::now();
@@ -753,6 +783,18 @@ private:
             GuiTest::PumpUntil([this] { return !m_watch.MenuOpen; }, 2000);
         }
         step.Added = Resident() - m_baseline;
+        Panes(step);
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int i = failures; i < result.total_part_count(); ++i)
+            if (result.GetTestPartResult(i).failed())
+            {
+                // The message, without the word gtest puts before what a failure says.
+                std::string message = result.GetTestPartResult(i).message();
+                if (message.rfind("Failed\n", 0) == 0)
+                    message.erase(0, 7);
+                step.Failed = true;
+                step.Notes.push_back("failed: " + message.substr(0, message.find('\n')).substr(0, 200));
+            }
         step.Guarded = m_watch.Guarded;
         step.Checked = !m_watch.Checks.empty();
         for (const std::string& check : m_watch.Checks)
@@ -780,6 +822,34 @@ private:
         // A document the step closed, or a bound it broke, means a fresh window.
         if (GuiTest::Manager().GetDocumentsVector().size() < documents || step.Broken())
             CloseWindow();
+    }
+
+    static int FailureCount()
+    {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
+    // The items each tree pane of the window holds, and the height its notice leaves the tree.
+    void Panes(Step& step)
+    {
+        const wxDocVector documents = GuiTest::Manager().GetDocumentsVector();
+        if (m_frame == nullptr || std::find(documents.begin(), documents.end(), m_document) == documents.end())
+            return;
+        for (CVantrelView* view : m_frame->GetViews())
+            if (auto* tree = dynamic_cast<CTreeView*>(view); tree != nullptr && tree->GetTree() != nullptr)
+            {
+                step.Items = std::max<std::size_t>(step.Items, tree->GetTree()->GetCount());
+                const int pane = view->GetPane()->GetSize().GetHeight();
+                const int left = tree->GetTree()->GetSize().GetHeight();
+                if (left < pane / 2)
+                {
+                    step.Squeezed = true;
+                    step.Notes.push_back("the notice leaves the tree " + std::to_string(left) + " of its pane's " +
+                                         std::to_string(pane) + " pixels");
+                }
+            }
+        if (step.Items > CTreeView::MaxPaneItems)
+            step.Notes.push_back(std::to_string(step.Items) + " items in a tree pane");
     }
 
     // Whether a widget of the toolkit holds the input (a menu it shows itself).
@@ -836,6 +906,7 @@ private:
             m_row.Slowest = step;
         if (m_row.Steps == 1 || step.Added > m_row.Largest.Added)
             m_row.Largest = step;
+        m_row.Items = std::max(m_row.Items, step.Items);
         if (step.Broken())
         {
             ++m_row.Broken;
@@ -859,10 +930,14 @@ private:
 
     void Report()
     {
+        if (m_row.Size.empty())
+            m_row.Size = SizeText();
         Table().push_back(m_row);
-        std::printf("%s: %d steps, %d broken; slowest %s (%s); most memory %s (%s)\n", m_row.Kind.c_str(),
-                    m_row.Steps, m_row.Broken, m_row.Slowest.Name.c_str(), Figures(m_row.Slowest).c_str(),
-                    m_row.Largest.Name.c_str(), Figures(m_row.Largest).c_str());
+        std::printf("%s at %s: %d steps, %d broken; slowest %s (%s); most memory %s (%s); at most %zu items in a "
+                    "tree pane\n",
+                    m_row.Kind.c_str(), m_row.Size.c_str(), m_row.Steps, m_row.Broken, m_row.Slowest.Name.c_str(),
+                    Figures(m_row.Slowest).c_str(), m_row.Largest.Name.c_str(), Figures(m_row.Largest).c_str(),
+                    m_row.Items);
         std::fflush(stdout);
     }
 
