@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in an optimised build, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer. The GUI tests (label gui) run in both, each in
-# a virtual X display; the figures of label perf are left to a run of their own
-# (ctest --test-dir build -L perf -V).
+# a virtual X display. The figures (label perf) run once, in the optimised build, after its tests
+# and alone: they assert no time, but what only they drive (their GUI suites among them) must keep
+# working; their figures are printed.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 
 "$top/scripts/setup.sh" "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$top/build" --output-on-failure -j "$jobs" -LE perf
+ctest --test-dir "$top/build" --output-on-failure -V -L perf
 
 "$top/scripts/setup.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
