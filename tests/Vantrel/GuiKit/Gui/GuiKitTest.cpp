@@ -188,6 +188,7 @@ TEST(GuiKit, AShotWaitsForTheExposesOfTheDisplayServer)
     PlainWindow below(wxPoint(300, 200), *wxBLACK);
     below.frame->Show();
     ASSERT_TRUE(PumpUntil([&] { return below.paints > 0; }));
+    ASSERT_TRUE(WaitPlaced(below.frame));
     // A white window of the display server's alone (a popup), which the window manager neither
     // places nor stacks: over the black one at once, and gone at once.
     auto* above = new wxPopupWindow(below.frame, wxBORDER_NONE);
