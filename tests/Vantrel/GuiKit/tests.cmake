@@ -42,8 +42,6 @@ set(velmo_gui_environment_SweepScaledTest "GDK_SCALE=2;VELMO_GUI_SCREEN=2560x204
 set(velmo_gui_environment_HiDpiTest "GDK_SCALE=2;VELMO_GUI_SCREEN=2560x2048x24")
 # The small-screen suite: 1600 x 1000 scaled by 2, smaller than the main window's usual size.
 set(velmo_gui_environment_SmallScreenTest "GDK_SCALE=2;VELMO_GUI_SCREEN=1600x1000x24")
-# A screen that holds the main window's usual size, not with the window manager's title bar.
-set(velmo_gui_environment_SnugScreenTest "VELMO_GUI_SCREEN=1024x768x24")
 # The panes side by side on a laptop's screen scaled by 2: 1280 x 800, 640 x 400 of the toolkit's.
 set(velmo_gui_environment_ScaledPanesTest "GDK_SCALE=2;VELMO_GUI_SCREEN=1280x800x24")
 file(GLOB_RECURSE velmo_gui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Vantrel/*/Gui/*.cpp)

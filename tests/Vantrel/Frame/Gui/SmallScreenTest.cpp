@@ -4,7 +4,9 @@
 // the screen.
 #include <gtest/gtest.h>
 
-#include "FirstWindowOnScreen.h"
+#include <wx/display.h>
+#include <wx/statusbr.h>
+
 #include "GuiKit.h"
 #include "Vantrel/App/MainFrame.h"
 #include "Vantrel/Dialogs/ScreenFit.h"
@@ -14,7 +16,20 @@ using namespace GuiTest;
 TEST(SmallScreen, TheFirstWindowFitsTheScreen)
 {
     ASSERT_EQ(Frame().GetContentScaleFactor(), 2.0) << "run with GDK_SCALE=2 (tests.cmake)";
-    ExpectFirstWindowOnScreen("small-screen-first-window");
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    ASSERT_TRUE(WaitPlaced(&Frame()));
+    const wxImage screen = ScreenShot("small-screen-first-window");
+    ASSERT_TRUE(screen.IsOk());
+    const wxRect window = FrameRect(&Frame());
+    EXPECT_TRUE(area.Contains(window)) << "window with its frame " << window.x << "," << window.y << " "
+                                       << window.width << "x" << window.height << ", screen " << area.width << "x"
+                                       << area.height;
+    // In the screen's own pixels, the status bar is on the screen.
+    ASSERT_NE(Frame().GetStatusBar(), nullptr);
+    const wxRect bar = ScreenRect(Frame().GetStatusBar());
+    EXPECT_TRUE(wxRect(0, 0, screen.GetWidth(), screen.GetHeight()).Contains(bar))
+        << "status bar at " << bar.x << "," << bar.y << " " << bar.width << "x" << bar.height << " on a screen of "
+        << screen.GetWidth() << "x" << screen.GetHeight();
 }
 
 // Where the screen holds it with the frame, the window keeps its size; else it takes the work
