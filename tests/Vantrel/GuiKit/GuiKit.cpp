@@ -244,11 +244,14 @@ Placement PlacementOf(wxWindow* window)
     return placement;
 }
 
-// Shown by the display server and, with a title bar, inside the manager's frame.
+// Shown by the display server and, with a title bar, inside the manager's frame (where a manager
+// runs: with-wm.sh names it).
 bool IsPlaced(const Placement& placement, wxWindow* window)
 {
     wxWindow* top = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
-    return top != nullptr && placement.Mapped && (!top->HasFlag(wxCAPTION) || placement.Frame.GetTop() < placement.Origin.y);
+    static const bool managed = std::getenv("VELMO_WM_PID") != nullptr;
+    return top != nullptr && placement.Mapped &&
+           (!managed || !top->HasFlag(wxCAPTION) || placement.Frame.GetTop() < placement.Origin.y);
 }
 
 // Until the condition holds and the window's placement has held for a while.
