@@ -117,8 +117,13 @@ void Fit(wxTopLevelWindow& window, const wxSize& asked)
     const wxRect over =
         parent != nullptr && parent->IsShownOnScreen() ? parent->GetScreenRect() : wxRect();
     const wxRect outer = Place(inside, frame, area, over);
-    window.SetSize(outer.GetX(), outer.GetY(), outer.GetWidth() - frame.Size().GetWidth() + counted.GetWidth(),
-                   outer.GetHeight() - frame.Size().GetHeight() + counted.GetHeight(), wxSIZE_ALLOW_MINUS_ONE);
+    const wxSize size = outer.GetSize() - frame.Size() + counted;
+    // A box goes over its parent; a window of its own that fits is left where the manager's
+    // placement puts it (its policy: beside the others, under the pointer), inside the area.
+    if (parent != nullptr || window.IsShown() || MustShrink(inside, frame, area))
+        window.SetSize(outer.GetX(), outer.GetY(), size.GetWidth(), size.GetHeight(), wxSIZE_ALLOW_MINUS_ONE);
+    else
+        window.SetSize(size);
     // A frame not known yet might be taller than the estimate: a window that fills the area is
     // left to the manager, which fits a maximised window with its frame.
     if (!frame.Known && !window.IsShown() && window.HasFlag(wxRESIZE_BORDER) && MustShrink(inside, frame, area))

@@ -47,9 +47,9 @@ FrameMargins Margins(const wxTopLevelWindow& window);
 wxSize Room(const wxTopLevelWindow& window);
 
 // Sizes and places the window (not shown yet, or shown and grown) so that it fits, frame
-// included, over its parent where it can be; `inside` is the size it asks for inside the frame
-// (its present one when empty). Before any frame is known, a window that would not fit is
-// maximised.
+// included, over its parent where it can be (a window without a parent that fits is sized only:
+// the manager places it); `inside` is the size it asks for inside the frame (its present one
+// when empty). Before any frame is known, a window that would not fit is maximised.
 void Fit(wxTopLevelWindow& window, const wxSize& inside = wxDefaultSize);
 
 // From now on every modal dialog, the toolkit's own among them, passes Fit before it is shown
