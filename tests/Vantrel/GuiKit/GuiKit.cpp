@@ -249,8 +249,10 @@ Placement PlacementOf(wxWindow* window)
 bool IsPlaced(const Placement& placement, wxWindow* window)
 {
     wxWindow* top = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
+    if (top == nullptr || !top->IsShown())
+        return true; // no window on the screen to wait for
     static const bool managed = std::getenv("VELMO_WM_PID") != nullptr;
-    return top != nullptr && placement.Mapped &&
+    return placement.Mapped &&
            (!managed || !top->HasFlag(wxCAPTION) || placement.Frame.GetTop() < placement.Origin.y);
 }
 
@@ -316,7 +318,7 @@ CVantrelDoc* Open(const std::string& path)
     // one step (the tabs of the first document window come after it).
     std::vector<wxSize> last;
     UntilPlaced(
-        &Frame(),
+        wxTheApp->GetTopWindow(),
         [&] {
             std::vector<wxSize> sizes;
             for (wxList::compatibility_iterator node = document != nullptr ? document->GetViews().GetFirst() : nullptr;
