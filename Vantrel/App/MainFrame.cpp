@@ -1,13 +1,11 @@
 #include "Vantrel/App/MainFrame.h"
 
-#include <algorithm>
-
-#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include "Vantrel/App/TemplateTable.h"
+#include "Vantrel/Dialogs/ScreenFit.h"
 #include "Vantrel/Frame/CommandBinding.h"
 #include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Frame/DocChildFrame.h"
@@ -23,16 +21,12 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     // window first and show it only once the manager has told the size of its decorations: the
     // window is laid out in between at the 1 x 1 pixels of a widget not yet given its size, every
     // pane at a negative size (criticals of the toolkit's layout on every start and in each
-    // first document window). The decorations come on top of the size then, which FitInto keeps
-    // within the screen's work area; the window manager keeps the whole window on the screen.
+    // first document window). The manager's frame is then not known yet; ScreenFit allows for it
+    // (or has the window maximised where it would not fit) so that the whole window, title bar
+    // included, is inside the screen's work area.
     m_deferShow = false;
 #endif
-    // The toolkit's sizes are of its own pixels, which a scaled screen makes larger: the work
-    // area is in the same pixels.
-    const int display = wxDisplay::GetFromWindow(this);
-    const wxRect fitted = FitInto(GetSize(), wxDisplay(display != wxNOT_FOUND ? unsigned(display) : 0u).GetClientArea());
-    if (fitted.GetSize() != GetSize())
-        SetSize(fitted);
+    ScreenFit::Fit(*this);
     SetMenuBar(CMenuTables::CreateMenuBar(CTemplateTable::MainFrameId, m_mruMenus));
     SetIcon(GetWindowIcon(CTemplateTable::MainFrameId));
     for (wxMenu* menu : m_mruMenus)
@@ -76,16 +70,6 @@ CMainFrame::~CMainFrame()
 {
     for (wxMenu* menu : m_mruMenus)
         m_manager->FileHistoryRemoveMenu(menu);
-}
-
-wxRect CMainFrame::FitInto(const wxSize& size, const wxRect& area)
-{
-    if (area.IsEmpty())
-        return wxRect(wxDefaultPosition, size);
-    const wxSize fitted(std::min(size.GetWidth(), area.GetWidth()), std::min(size.GetHeight(), area.GetHeight()));
-    // Centred in the area, as the window manager would place the window.
-    return wxRect(area.GetLeft() + (area.GetWidth() - fitted.GetWidth()) / 2,
-                  area.GetTop() + (area.GetHeight() - fitted.GetHeight()) / 2, fitted.GetWidth(), fitted.GetHeight());
 }
 
 void CMainFrame::OnInternalIdle()

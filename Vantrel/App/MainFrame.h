@@ -11,7 +11,8 @@
 // every menu's events (the document windows' menus are shown in it): a menu item whose update-UI
 // no handler answered on the way is disabled. Once documents have closed, its idle turns give
 // their memory back (CMemoryReturn). It opens at its size of 1000 x 750 where the screen holds
-// that, else at the screen's work area, whatever the screen's scale.
+// that with the window manager's frame, else fills the screen's work area, frame included,
+// whatever the screen's scale (ScreenFit).
 #include <vector>
 
 #include <wx/docmdi.h>
@@ -29,10 +30,6 @@ public:
     // (CDocChildFrame), and the menus of the window in front are attached only when they are
     // not attached yet.
     void OnInternalIdle() override;
-
-    // The size and place of a window of the given size on a screen of the given work area: no
-    // larger than the area, and inside it.
-    static wxRect FitInto(const wxSize& size, const wxRect& area);
 
     // The document windows in the order of their tabs.
     std::vector<wxMDIChildFrame*> GetDocumentWindows() const;

@@ -27,6 +27,7 @@
 #include "Vantrel/App/TemplateTable.h"
 #include "Vantrel/App/VantrelDocManager.h"
 #include "Vantrel/Dialogs/ReportDlg.h"
+#include "Vantrel/Dialogs/ScreenFit.h"
 #include "Vantrel/Doc/3DODoc.h"
 #include "Vantrel/Doc/CamDoc.h"
 #include "Vantrel/Doc/CatchPattern.h"
@@ -134,6 +135,8 @@ bool CVantrelApp::OnInit()
     SetAppDisplayName("Vantrel");
     if (!wxApp::OnInit())
         return false;
+    // Every box the program lays out fits the screen, its frame included, before it is shown.
+    ScreenFit::FitEveryDialog();
 
     if (!m_crashReport.empty())
     {

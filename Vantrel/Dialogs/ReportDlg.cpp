@@ -6,24 +6,13 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/collpane.h>
-#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "Vantrel/Dialogs/ScreenFit.h"
 #include "Vantrel/Text/ReportLines.h"
-
-namespace
-{
-// The part of the screen that windows may take, on the screen of the window (the first one
-// before it is placed).
-wxRect WorkArea(const wxWindow* window)
-{
-    const int index = window != nullptr ? wxDisplay::GetFromWindow(window) : wxNOT_FOUND;
-    return wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
-}
-} // namespace
 
 CReportDlg::CReportDlg(wxWindow* parent, const wxString& caption, const std::string& text)
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
@@ -33,7 +22,7 @@ CReportDlg::CReportDlg(wxWindow* parent, const wxString& caption, const std::str
     // decorations are awaited (as the main window, CMainFrame).
     m_deferShow = false;
 #endif
-    const wxRect area = WorkArea(parent);
+    const wxRect area = ScreenFit::WorkArea(parent);
     auto* top = new wxBoxSizer(wxVERTICAL);
 
     auto* message = new wxBoxSizer(wxHORIZONTAL);
@@ -77,33 +66,27 @@ void CReportDlg::OnDetails(wxCollapsiblePaneEvent&)
 
 void CReportDlg::FitScreen()
 {
-    const wxRect area = WorkArea(GetParent());
+    // What the screen's work area leaves inside the window manager's frame.
+    const wxSize room = ScreenFit::Room(*this);
     // The text takes what the screen leaves of its height, up to 320 pixels.
     const int width = m_text->GetMinSize().GetWidth();
     m_text->SetMinSize(wxSize(width, 0));
-    const int room = area.GetHeight() - GetSizer()->ComputeFittingWindowSize(this).GetHeight() - 20;
-    m_text->SetMinSize(wxSize(width, std::clamp(room, 60, 320)));
+    const int left = room.GetHeight() - GetSizer()->ComputeFittingClientSize(this).GetHeight() - 20;
+    m_text->SetMinSize(wxSize(width, std::clamp(left, 60, 320)));
     m_details->GetPane()->Layout();
     Layout();
-    const wxSize best = GetSizer()->ComputeFittingWindowSize(this);
-    const wxSize size(std::min(best.GetWidth(), area.GetWidth()), std::min(best.GetHeight(), area.GetHeight()));
+    const wxSize best = GetSizer()->ComputeFittingClientSize(this);
+    const wxSize inside(std::min(best.GetWidth(), room.GetWidth()), std::min(best.GetHeight(), room.GetHeight()));
     // The least size the user may give it is set once, before the box is shown: a window
     // manager applies a new one at once, over a new size asked for meanwhile.
-    if (!IsShown())
-    {
+    const bool shown = IsShown();
+    if (!shown)
         SetMinSize(wxDefaultSize);
-        SetSize(size);
-        SetMinSize(wxSize(std::min(size.GetWidth(), 320), std::min(size.GetHeight(), 200)));
-    }
-    // Whole on the screen: within the work area, over the parent where it fits; size and place
-    // asked for together.
-    const wxWindow* parent = GetParent();
-    const wxRect over = parent != nullptr ? parent->GetScreenRect() : area;
-    wxRect rect(over.GetLeft() + (over.GetWidth() - size.GetWidth()) / 2,
-                over.GetTop() + (over.GetHeight() - size.GetHeight()) / 2, size.GetWidth(), size.GetHeight());
-    rect.SetX(std::clamp(rect.GetX(), area.GetLeft(), std::max(area.GetLeft(), area.GetRight() + 1 - rect.GetWidth())));
-    rect.SetY(std::clamp(rect.GetY(), area.GetTop(), std::max(area.GetTop(), area.GetBottom() + 1 - rect.GetHeight())));
-    SetSize(rect);
+    // Whole on the screen with its frame, over the parent where it fits; size and place asked
+    // for together.
+    ScreenFit::Fit(*this, inside);
+    if (!shown)
+        SetMinSize(wxSize(std::min(GetSize().GetWidth(), 320), std::min(GetSize().GetHeight(), 200)));
     Layout();
 }
 

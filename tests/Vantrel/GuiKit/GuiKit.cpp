@@ -143,6 +143,16 @@ void LayOut(wxWindow* window)
 }
 } // namespace
 
+void PaintNow(wxWindow* window)
+{
+    // Laid out first, as the toolkit would on its next frame: a paint before the layout draws
+    // what is not given its size yet (the tabs of a document window just made, at a negative
+    // size, with the toolkit's warnings).
+    LayOut(window);
+    if (window != nullptr)
+        window->Update();
+}
+
 void AnswerPaints(wxWindow* window, int limitMilliseconds)
 {
     std::vector<wxWindow*> windows;
@@ -157,10 +167,7 @@ void AnswerPaints(wxWindow* window, int limitMilliseconds)
         panes.clear();
         for (wxWindow* each : windows)
         {
-            // What is invalid is painted now, laid out first, as the toolkit would on its next
-            // frame (a paint before the layout draws what is not given its size yet).
-            LayOut(each);
-            each->Update();
+            PaintNow(each);
             Unanswered(each, panes);
         }
         return panes.empty();
@@ -192,6 +199,97 @@ void AnswerPaints(wxWindow* window, int limitMilliseconds)
     SyncDisplay();
 }
 
+namespace
+{
+// Where a top-level window is, as the display server and the window manager have it.
+struct Placement
+{
+    bool Mapped = false;
+    wxRect Frame;
+    wxPoint Origin; // of the window inside the frame
+    wxRect Window;
+    wxSize Client;
+    bool operator==(const Placement&) const = default;
+};
+
+Placement PlacementOf(wxWindow* window)
+{
+    // Through the C interface of the toolkit's display library, found at run time.
+    struct Rectangle
+    {
+        int x, y, width, height;
+    };
+    using WindowOf = void* (*)(void*);
+    using State = int (*)(void*);
+    using Extents = void (*)(void*, Rectangle*);
+    using Origin = int (*)(void*, int*, int*);
+    static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto state = reinterpret_cast<State>(dlsym(RTLD_DEFAULT, "gdk_window_get_state"));
+    static const auto extents = reinterpret_cast<Extents>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_extents"));
+    static const auto origin = reinterpret_cast<Origin>(dlsym(RTLD_DEFAULT, "gdk_window_get_origin"));
+    Placement placement;
+    wxWindow* top = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
+    void* handle = top != nullptr && top->GetHandle() != nullptr && windowOf != nullptr ? windowOf(top->GetHandle())
+                                                                                        : nullptr;
+    if (handle == nullptr || state == nullptr || extents == nullptr || origin == nullptr)
+        return placement;
+    constexpr int Withdrawn = 1; // GDK_WINDOW_STATE_WITHDRAWN: not mapped by the display server
+    placement.Mapped = top->IsShown() && (state(handle) & Withdrawn) == 0;
+    Rectangle frame{};
+    extents(handle, &frame);
+    placement.Frame = wxRect(frame.x, frame.y, frame.width, frame.height);
+    origin(handle, &placement.Origin.x, &placement.Origin.y);
+    placement.Window = top->GetScreenRect();
+    placement.Client = top->GetClientSize();
+    return placement;
+}
+
+// Shown by the display server and, with a title bar, inside the manager's frame (where a manager
+// runs: with-wm.sh names it).
+bool IsPlaced(const Placement& placement, wxWindow* window)
+{
+    wxWindow* top = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
+    if (top == nullptr || !top->IsShown())
+        return true; // no window on the screen to wait for
+    static const bool managed = std::getenv("VELMO_WM_PID") != nullptr;
+    return placement.Mapped &&
+           (!managed || !top->HasFlag(wxCAPTION) || placement.Frame.GetTop() < placement.Origin.y);
+}
+
+// Until the condition holds and the window's placement has held for a while.
+bool UntilPlaced(wxWindow* window, const std::function<bool()>& condition, int limitMilliseconds)
+{
+    Placement last;
+    auto since = std::chrono::steady_clock::now();
+    return PumpUntil(
+        [&] {
+            // What the display server and the manager did with the window is in.
+            SyncDisplay();
+            const Placement now = PlacementOf(window);
+            const auto time = std::chrono::steady_clock::now();
+            const bool held = condition();
+            if (!(now == last) || !held || !IsPlaced(now, window))
+            {
+                last = now;
+                since = time;
+                return false;
+            }
+            return time - since >= std::chrono::milliseconds(100);
+        },
+        limitMilliseconds);
+}
+} // namespace
+
+bool WaitPlaced(wxWindow* window, int limitMilliseconds)
+{
+    return UntilPlaced(window, [] { return true; }, limitMilliseconds);
+}
+
+wxRect FrameRect(wxWindow* window)
+{
+    return PlacementOf(window).Frame;
+}
+
 void Command(int id)
 {
     wxCommandEvent event(wxEVT_MENU, id);
@@ -215,34 +313,30 @@ void PressKey(wxWindow& window, wxEventType type, int key, int modifiers, wxChar
 CVantrelDoc* Open(const std::string& path)
 {
     wxDocument* document = Manager().CreateDocument(CPathText::ToWx(path), wxDOC_SILENT);
-    // Until every pane is on the screen and its size has held for a while: the toolkit lays
-    // the window out on its frame clock, in more than one step (the tabs of the first document
-    // window come after it).
+    // Until every pane is on the screen, the main window placed, and the sizes and the place
+    // have held for a while: the toolkit lays the window out on its frame clock, in more than
+    // one step (the tabs of the first document window come after it).
     std::vector<wxSize> last;
-    auto since = std::chrono::steady_clock::now();
-    PumpUntil([&] {
-        // What the display server did with the window (its sizes and exposes) is in.
-        SyncDisplay();
-        std::vector<wxSize> sizes;
-        for (wxList::compatibility_iterator node = document != nullptr ? document->GetViews().GetFirst() : nullptr;
-             node; node = node->GetNext())
-        {
-            auto* view = dynamic_cast<CVantrelView*>(static_cast<wxView*>(node->GetData()));
-            wxWindow* pane = view != nullptr ? view->GetPane() : nullptr;
-            if (pane == nullptr)
-                continue;
-            if (!pane->IsShownOnScreen() || pane->GetClientSize().GetHeight() <= 0)
-                return false;
-            sizes.push_back(pane->GetClientSize());
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (sizes != last)
-        {
+    UntilPlaced(
+        wxTheApp->GetTopWindow(),
+        [&] {
+            std::vector<wxSize> sizes;
+            for (wxList::compatibility_iterator node = document != nullptr ? document->GetViews().GetFirst() : nullptr;
+                 node; node = node->GetNext())
+            {
+                auto* view = dynamic_cast<CVantrelView*>(static_cast<wxView*>(node->GetData()));
+                wxWindow* pane = view != nullptr ? view->GetPane() : nullptr;
+                if (pane == nullptr)
+                    continue;
+                if (!pane->IsShownOnScreen() || pane->GetClientSize().GetHeight() <= 0)
+                    return false;
+                sizes.push_back(pane->GetClientSize());
+            }
+            const bool same = sizes == last;
             last = sizes;
-            since = now;
-        }
-        return now - since >= std::chrono::milliseconds(100);
-    });
+            return same;
+        },
+        5000);
     return dynamic_cast<CVantrelDoc*>(document);
 }
 

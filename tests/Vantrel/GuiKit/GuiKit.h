@@ -48,6 +48,10 @@ bool PumpUntil(const std::function<bool()>& condition, int limitMilliseconds = 5
 // the screen begins with it.
 constexpr int PaintLimit = 30000;
 void AnswerPaints(wxWindow* window = nullptr, int limitMilliseconds = PaintLimit);
+// Has the window paint now what is invalid in it, its top-level window laid out first as the
+// toolkit would on its next frame. A test that times paints paints with it, never with the
+// window's Update alone.
+void PaintNow(wxWindow* window);
 // Waits until the display server has handled every request sent to it, and takes its answers
 // (the events that they caused) in, to be handled by the next Pump.
 void SyncDisplay();
@@ -58,8 +62,17 @@ void Command(int id);
 // it is typed), with the modifiers (wxMOD_SHIFT, wxMOD_CONTROL) held; the character is the key's
 // own for a key below 128 unless given. Pumps after it.
 void PressKey(wxWindow& window, wxEventType type, int key, int modifiers = 0, wxChar character = 0);
+// Waits until the window manager has placed the window's top-level window: the display server
+// shows it, inside the manager's frame when it has a title bar, and its place, size and frame
+// have held for a while. Whether it was placed within the limit. A test that asks where a window
+// is (its rectangle, a point of it for the mouse) waits with it first (Open does).
+bool WaitPlaced(wxWindow* window, int limitMilliseconds = 10000);
+// The outside of the manager's frame (title bar and borders) of the window's top-level window,
+// in the toolkit's pixels; the window's own rectangle where it has no frame.
+wxRect FrameRect(wxWindow* window);
 // Opens a file (a path of any bytes) as File Open would after its dialog, and waits until its
-// panes are on the screen and their sizes have settled; null when the open failed.
+// panes are on the screen, their sizes have settled and the main window is placed (WaitPlaced);
+// null when the open failed.
 CVantrelDoc* Open(const std::string& path);
 // Closes every document without questions.
 void CloseAll();

@@ -34,7 +34,8 @@ if [ "$taken" -ne 1 ]; then
   cat "$said" >&2
   exit 1
 fi
-"$@"
+# The manager's process, for a test that holds it up (a manager busy elsewhere).
+VELMO_WM_PID="$manager" "$@"
 status=$?
 kill "$manager" 2>/dev/null
 wait "$manager" 2>/dev/null

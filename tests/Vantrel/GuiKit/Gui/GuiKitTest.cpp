@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include <GL/gl.h>
 #include <wx/dcclient.h>
@@ -188,6 +191,7 @@ TEST(GuiKit, AShotWaitsForTheExposesOfTheDisplayServer)
     PlainWindow below(wxPoint(300, 200), *wxBLACK);
     below.frame->Show();
     ASSERT_TRUE(PumpUntil([&] { return below.paints > 0; }));
+    ASSERT_TRUE(WaitPlaced(below.frame));
     // A white window of the display server's alone (a popup), which the window manager neither
     // places nor stacks: over the black one at once, and gone at once.
     auto* above = new wxPopupWindow(below.frame, wxBORDER_NONE);
@@ -288,4 +292,35 @@ TEST(GuiKit, AToolkitComplaintOnTheErrorOutputFailsTheTest)
 TEST(GuiKit, AToolkitCheckFailsTheTest)
 {
     EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("a probe of the kit"), "a probe of the kit");
+}
+
+// A window manager busy elsewhere places a new window late: the wait for the placement returns
+// only once the manager has framed the window and its place has held, however late that is (the
+// toolkit calls the window shown on the screen at once).
+TEST(GuiKit, WaitPlacedWaitsForABusyWindowManager)
+{
+    const char* manager = std::getenv("VELMO_WM_PID");
+    ASSERT_NE(manager, nullptr) << "run under with-wm.sh";
+    for (const int busyMilliseconds : {0, 500})
+    {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "placed late", wxPoint(100, 100), wxSize(300, 200));
+        ASSERT_EQ(kill(std::atoi(manager), SIGSTOP), 0);
+        const auto start = std::chrono::steady_clock::now();
+        std::thread resume([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(busyMilliseconds));
+            kill(std::atoi(manager), SIGCONT);
+        });
+        frame->Show();
+        const bool placed = WaitPlaced(frame);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        resume.join();
+        EXPECT_TRUE(placed) << busyMilliseconds;
+        EXPECT_GE(waited, std::chrono::milliseconds(busyMilliseconds)) << busyMilliseconds;
+        // The title bar above the window.
+        const wxRect outside = FrameRect(frame);
+        EXPECT_LT(outside.GetTop(), frame->ClientToScreen(wxPoint(0, 0)).y) << busyMilliseconds;
+        EXPECT_GT(outside.GetHeight(), frame->GetClientSize().GetHeight()) << busyMilliseconds;
+        frame->Destroy();
+        Pump();
+    }
 }

@@ -39,7 +39,7 @@ double Milliseconds(F step, CBinCanvas* canvas)
     while (canvas != nullptr && canvas->GetPaintCount() == paints &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
     {
-        canvas->Update();
+        PaintNow(canvas);
         wxTheApp->Yield(true);
     }
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -44,7 +44,7 @@ double Milliseconds(CBitmapCanvas* canvas, F step)
     step();
     while (canvas->GetPaintCount() == paints && Since(start) < 5000)
     {
-        canvas->Update();
+        PaintNow(canvas);
         wxTheApp->Yield(true);
     }
     return Since(start);
@@ -82,7 +82,7 @@ TEST(PerfFileViews, LargeMip)
         CBitmapCanvas* canvas = view->GetCanvas();
         while (canvas->GetPaintCount() == 0 && Since(start) < 5000)
         {
-            canvas->Update();
+            PaintNow(canvas);
             wxTheApp->Yield(true);
         }
         firstPaints.push_back(Since(start));
@@ -123,7 +123,7 @@ TEST(PerfFileViews, LargeDat)
         auto* view = ViewOf<CDatListView>(document);
         ASSERT_NE(view, nullptr);
         CDatEntryListCtrl* list = view->GetList();
-        list->Update();
+        PaintNow(list);
         wxTheApp->Yield(true);
         opens.push_back(Since(start));
         rows = list->GetItemCount();
@@ -131,7 +131,7 @@ TEST(PerfFileViews, LargeDat)
         {
             const auto click = std::chrono::steady_clock::now();
             view->ClickColumn(column);
-            list->Update();
+            PaintNow(list);
             wxTheApp->Yield(true);
             sorts[std::size_t(column)].push_back(Since(click));
         }

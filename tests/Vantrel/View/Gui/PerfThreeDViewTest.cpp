@@ -49,7 +49,7 @@ double PaintSeconds(C3DO3DView* view)
     while (view->GetPaintCount() + view->GetFailedPaintCount() == before &&
            Clock::now() - start < std::chrono::seconds(60))
     {
-        view->GetCanvas()->Update();
+        PaintNow(view->GetCanvas());
         wxTheApp->Yield(true);
     }
     return std::chrono::duration<double>(Clock::now() - start).count();

@@ -87,7 +87,7 @@ void Paint(CTrk3DView* view)
 {
     view->OnSize(view->GetWidth(), view->GetHeight());
     view->GetCanvas()->Refresh(false);
-    view->GetCanvas()->Update();
+    PaintNow(view->GetCanvas());
 }
 
 // The pane's drawing alone, in its context, finished.

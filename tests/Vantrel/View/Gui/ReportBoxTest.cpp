@@ -41,13 +41,17 @@ wxRect WorkArea(const wxWindow& window)
     return wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
 }
 
-// The box on the screen, and its OK button on the box.
+// The box on the screen with its frame once the window manager has placed it, and its OK button
+// on the box.
 void ExpectOnScreen(wxDialog& box, const std::string& what)
 {
+    EXPECT_TRUE(WaitPlaced(&box)) << what;
     const wxRect area = WorkArea(box);
+    const wxRect frame = FrameRect(&box);
+    EXPECT_TRUE(area.Contains(frame)) << what << ": box with its frame at " << frame.x << "," << frame.y << " "
+                                      << frame.width << "x" << frame.height << " on " << area.width << "x"
+                                      << area.height;
     const wxRect rect = box.GetScreenRect();
-    EXPECT_TRUE(area.Contains(rect)) << what << ": box at " << rect.x << "," << rect.y << " " << rect.width << "x"
-                                     << rect.height << " on " << area.width << "x" << area.height;
     wxWindow* ok = box.FindWindow(wxID_OK);
     ASSERT_NE(ok, nullptr) << what;
     EXPECT_TRUE(ok->IsShownOnScreen()) << what;
@@ -73,9 +77,6 @@ Shown ShowAndCheck(const std::string& text, const std::string& name, DialogTest:
         shown.Report = box != nullptr;
         if (box != nullptr)
         {
-            EXPECT_TRUE(PumpUntil([&] { return box->IsShownOnScreen(); }));
-            SyncDisplay();
-            Pump();
             ExpectOnScreen(*box, name + ", Details closed");
             Shot(box, name);
             for (wxWindow* child : box->GetChildren())
@@ -89,20 +90,9 @@ Shown ShowAndCheck(const std::string& text, const std::string& name, DialogTest:
             Pump();
             mouse.MouseClick();
             EXPECT_TRUE(PumpUntil([&] { return box->GetText()->IsShownOnScreen(); })) << name;
-            // The box grows once the window manager has given it its new size, which a busy
-            // manager may do in more than one step: waited for again after the display's
-            // requests are all answered.
-            wxWindow* ok = box->FindWindow(wxID_OK);
-            auto grown = [&] {
-                return ok != nullptr && WorkArea(*box).Contains(box->GetScreenRect()) &&
-                       box->GetScreenRect().Contains(ok->GetScreenRect()) &&
-                       box->GetText()->GetSize().GetHeight() > 40;
-            };
-            EXPECT_TRUE(PumpUntil(grown)) << name << ": the details are " << box->GetText()->GetSize().GetHeight()
-                                          << " high";
-            SyncDisplay();
-            Pump();
-            PumpUntil(grown);
+            // The box grows once the window manager has given it its new size.
+            EXPECT_TRUE(PumpUntil([&] { return box->GetText()->GetSize().GetHeight() > 40; }))
+                << name << ": the details are " << box->GetText()->GetSize().GetHeight() << " high";
             ExpectOnScreen(*box, name + ", Details open");
             Shot(box, name + "_details");
         }

@@ -608,7 +608,9 @@ def cell(run, figure):
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", required=True)
-    parser.add_argument("--runs", type=int, default=2)
+    # The test script's run of the figures asks for fewer (VELMO_PERF_RUNS): there they only
+    # have to keep working.
+    parser.add_argument("--runs", type=int, default=int(os.environ.get("VELMO_PERF_RUNS", "2")))
     parser.add_argument("--only", help="the case of this name alone")
     parser.add_argument("--mode", choices=[m for m, _ in MODES])
     parser.add_argument("--shots", help="a folder for a screen shot of each run after its picture")
