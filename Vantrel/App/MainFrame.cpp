@@ -26,6 +26,10 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     // included, is inside the screen's work area.
     m_deferShow = false;
 #endif
+    // No smaller than its panes can be laid out in: below this the tab strip, the panes' scroll
+    // bars and the lists would be given negative sizes (criticals of the toolkit's on each paint,
+    // lists with no page to scroll by).
+    SetMinClientSize(wxSize(MinClientWidth, MinClientHeight));
     ScreenFit::Fit(*this);
     SetMenuBar(CMenuTables::CreateMenuBar(CTemplateTable::MainFrameId, m_mruMenus));
     SetIcon(GetWindowIcon(CTemplateTable::MainFrameId));

@@ -33,6 +33,9 @@ public:
 
     // The document windows in the order of their tabs.
     std::vector<wxMDIChildFrame*> GetDocumentWindows() const;
+    // The least size of the inside of the window, in the toolkit's pixels.
+    static constexpr int MinClientWidth = 480;
+    static constexpr int MinClientHeight = 300;
     // Brings the index-th of GetDocumentWindows() to the front, its active pane focused.
     void ActivateChild(std::size_t index);
 
