@@ -263,8 +263,8 @@ TEST(Hex, WheelScrollBarsAndColumns)
 
     // Across: a narrow window scrolls the line by characters, never past its end.
     const wxSize size = Frame().GetSize();
-    Frame().SetSize(400, size.GetHeight());
-    ASSERT_TRUE(PumpUntil([canvas] { return canvas->GetClientSize().GetWidth() < 400; }));
+    Frame().SetSize(Frame().GetMinSize().GetWidth(), size.GetHeight());
+    ASSERT_TRUE(PumpUntil([canvas] { return canvas->GetClientSize().GetWidth() < 75 * canvas->GetColumnWidth(); }));
     wxScrollWinEvent right(wxEVT_SCROLLWIN_LINEDOWN, 0, wxHORIZONTAL);
     canvas->GetEventHandler()->ProcessEvent(right);
     EXPECT_EQ(canvas->GetColumn(), 1);
