@@ -13,8 +13,9 @@
 //
 // After each key or command the File menu is opened by its key (Alt+F) through the display
 // server: it must be on the screen, with what the window paints in the same turn, within 1 s of
-// the key (2 s in the sanitizer build), and the process must hold at most 300 MB more than when
-// the file was shown (its resident set; not checked in the sanitizer build, whose quarantine
+// the key (3 s in the sanitizer build: unoptimised and checking every access, it walks a whole
+// object, as Check does, some twenty times slower), and the process must hold at most 300 MB
+// more than when the file was shown (its resident set; not checked in the sanitizer build, whose quarantine
 // keeps freed memory resident). Each tree pane must hold at most its bound of items
 // (CTreeView::MaxPaneItems) and keep at least half its height for the tree under its notice.
 // The key must reach the document's window, no check of the toolkit's may fail, and nothing may
@@ -83,7 +84,7 @@ constexpr bool Sanitized = true;
 #else
 constexpr bool Sanitized = false;
 #endif
-constexpr double MenuSeconds = Sanitized ? 2.0 : 1.0;
+constexpr double MenuSeconds = Sanitized ? 3.0 : 1.0;
 constexpr double MB = 1e6;
 constexpr double AddedBound = 300 * MB;
 // Where the sweep cuts a runaway step short, and where it gives up.
