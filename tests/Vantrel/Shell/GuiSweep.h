@@ -15,8 +15,8 @@
 // server: it must be on the screen, with what the window paints in the same turn, within 1 s of
 // the key (3 s in the sanitizer build: unoptimised and checking every access, it walks a whole
 // object, as Check does, some twenty times slower), and the process must hold at most 300 MB
-// more than when the file was shown (its resident set; not checked in the sanitizer build, whose quarantine
-// keeps freed memory resident). Each tree pane must hold at most its bound of items
+// more than when the file was shown (its resident set; not checked in the sanitizer build, whose
+// quarantine keeps freed memory resident). Each tree pane must hold at most its bound of items
 // (CTreeView::MaxPaneItems) and keep at least half its height for the tree under its notice.
 // The key must reach the document's window, no check of the toolkit's may fail, and nothing may
 // fail the test meanwhile (a line of the toolkit's on the error output, ErrorOutput.h, among
