@@ -756,10 +756,24 @@ protected:
         // A menu of the toolkit's own that the key showed (a text's context menu) holds the
         // input: it is left, and the File menu asked for again.
         Input().Key(XK_f, wxMOD_ALT);
+        std::size_t dialogs = m_dialogs.size();
         for (int left = 0;; ++left)
         {
             const int wait = MenuCapMilliseconds - int(Seconds(start) * 1000);
-            step.Answered = GuiTest::PumpUntil([this] { return m_watch.MenuShown || Grabbed(); }, std::max(wait, 0));
+            step.Answered = GuiTest::PumpUntil(
+                [this, dialogs] { return m_watch.MenuShown || Grabbed() || m_dialogs.size() > dialogs; },
+                std::max(wait, 0));
+            // A dialog the key opened may have had the focus when the menu's key came: once
+            // everything the display sent is handled, a key it took is asked for again.
+            if (step.Answered && !m_watch.MenuShown && m_dialogs.size() > dialogs)
+            {
+                dialogs = m_dialogs.size();
+                GuiTest::SyncDisplay();
+                GuiTest::Pump();
+                if (!m_watch.MenuShown && !Grabbed() && left < 3)
+                    Input().Key(XK_f, wxMOD_ALT);
+                continue;
+            }
             if (!step.Answered || m_watch.MenuShown)
                 break;
             step.Answered = false;

@@ -556,6 +556,9 @@ void ProgramShowingADump(const VelmoTest::TempFolder& folder, const std::string&
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
     }
+    // The display server drops a killed program's windows in its own time: the next test's
+    // screen is the one this began with.
+    PumpUntil([&] { return NewDarkPixels(ScreenShot(""), empty) < dumpText; }, 5000);
 }
 } // namespace
 
