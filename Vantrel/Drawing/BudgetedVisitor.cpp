@@ -6,7 +6,7 @@
 #include "Vantrel/Drawing/DrawingMessages.h"
 
 BudgetedVisitor::BudgetedVisitor(const BudgetedVisitor& other)
-    : Velmo::Papy::ThreeDObjectVisitor(other), m_report(other.m_report), m_own(other.m_own),
+    : Velmo::Papy::ThreeDObjectVisitor(other), m_report(other.m_report), m_cutNotice(other.m_cutNotice), m_own(other.m_own),
       m_budget(other.m_budget == &other.m_own ? &m_own : other.m_budget), m_choices(other.m_choices)
 {
 }
@@ -17,6 +17,7 @@ BudgetedVisitor& BudgetedVisitor::operator=(const BudgetedVisitor& other)
         return *this;
     Velmo::Papy::ThreeDObjectVisitor::operator=(other);
     m_report = other.m_report;
+    m_cutNotice = other.m_cutNotice;
     m_own = other.m_own;
     m_budget = other.m_budget == &other.m_own ? &m_own : other.m_budget;
     m_choices = other.m_choices;
@@ -26,7 +27,7 @@ BudgetedVisitor& BudgetedVisitor::operator=(const BudgetedVisitor& other)
 bool BudgetedVisitor::Told(bool fits)
 {
     if (!fits)
-        m_report.AddNotice(DrawingMessages::TooLarge());
+        m_report.AddNotice(m_cutNotice);
     return fits;
 }
 

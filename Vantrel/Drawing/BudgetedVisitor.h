@@ -4,7 +4,8 @@
 // FrameBudget: every descent is a node visit (Descends, which no walk can change), and so is
 // every splitter entry tested (ChooseChild); what a visit costs beyond that (primitives,
 // vertices, pixels, track points) is asked for with Spend before it is done. Past the budget the walk descends no further and unwinds where it is,
-// what it did stays done, and the report tells DrawingMessages::TooLarge once, as a notice.
+// what it did stays done, and the report tells that once, as a notice: DrawingMessages::TooLarge,
+// or the walk's own text (GetCutNotice) where its end is an answer, as the check's is.
 //
 // A walk keeps to a budget of its own unless it is handed the frame's (ShareBudget): the walks
 // of one paint share one, so that the paint as a whole keeps to it.
@@ -24,7 +25,11 @@
 #include <functional>
 #include <vector>
 
+#include <string>
+#include <utility>
+
 #include "Papy/Model/ThreeDObjectVisitor.h"
+#include "Vantrel/Drawing/DrawingMessages.h"
 #include "Vantrel/Drawing/DrawingReport.h"
 #include "Vantrel/Drawing/FrameBudget.h"
 #include "Vantrel/Drawing/SplitterChoice.h"
@@ -51,6 +56,9 @@ public:
     bool KeepToDeadline(const std::function<void()>& walk);
 
     const DrawingReport& GetReport() const { return m_report; }
+    // The notice of a walk cut short; a walk that told it did not run to its end.
+    const std::string& GetCutNotice() const { return m_cutNotice; }
+    bool WasCut() const { return m_report.HasNotice(m_cutNotice); }
     DrawingReport& GetReport() { return m_report; }
     const FrameBudget& GetBudget() const { return *m_budget; }
     FrameBudget& GetBudget() { return *m_budget; }
@@ -71,6 +79,7 @@ public:
 
 protected:
     BudgetedVisitor() = default;
+    explicit BudgetedVisitor(std::string cutNotice) : m_cutNotice(std::move(cutNotice)) {}
 
     // Charges the amounts: true when they fit; else false, and the report tells the object is
     // too large.
@@ -110,6 +119,7 @@ private:
     bool Told(bool fits);
 
     DrawingReport m_report;
+    std::string m_cutNotice = DrawingMessages::TooLarge();
     FrameBudget m_own;
     FrameBudget* m_budget = &m_own;
     SplitterChoice m_choices;

@@ -31,6 +31,16 @@ std::string TooLarge()
     return "Drawn in part: the object is too large to show in full.";
 }
 
+std::string CheckedInPart()
+{
+    return "Checked in part: the object is too large to check in full.";
+}
+
+std::string ClipTestedInPart()
+{
+    return "Clip-tested in part: the object is too large to test in full.";
+}
+
 std::string PlanInSteps(int every)
 {
     // 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st, ...

@@ -18,6 +18,11 @@ std::string NoScaledBitmaps();
 // "Drawn in part: the object is too large to show in full.": a frame stopped past its budget
 // (FrameBudget); a notice.
 std::string TooLarge();
+// The same of the walks whose end is an answer: "Checked in part: the object is too large to
+// check in full." and "Clip-tested in part: the object is too large to test in full.". A walk
+// cut short has not passed.
+std::string CheckedInPart();
+std::string ClipTestedInPart();
 // "Every 4th point of the plan drawn: the track is too long to draw in full.": a track plan
 // drawn at a whole multiple of its step (TrackPlanBudget); a notice.
 std::string PlanInSteps(int every);

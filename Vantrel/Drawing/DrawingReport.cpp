@@ -23,6 +23,11 @@ bool DrawingReport::AddNotice(const std::string& text)
     return AddOnce(m_notices, text);
 }
 
+bool DrawingReport::HasNotice(const std::string& text) const
+{
+    return std::find(m_notices.begin(), m_notices.end(), text) != m_notices.end();
+}
+
 std::string DrawingReport::GetText() const
 {
     return Join(m_messages);

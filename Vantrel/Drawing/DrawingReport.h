@@ -29,6 +29,7 @@ public:
     bool AddNotice(const std::string& text);
     const std::vector<std::string>& GetNotices() const { return m_notices; }
     bool HasNotices() const { return !m_notices.empty(); }
+    bool HasNotice(const std::string& text) const;
     // Forgets the messages and the notices.
     void Clear()
     {

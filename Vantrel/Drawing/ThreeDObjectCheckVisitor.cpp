@@ -90,7 +90,7 @@ bool ThreeDObjectCheckVisitor::CheckValues(ThreeDObject& node)
 }
 
 ThreeDObjectCheckVisitor::ThreeDObjectCheckVisitor(const CountedPointer<FileFactory>& factory)
-    : m_factory(factory)
+    : BudgetedVisitor(DrawingMessages::CheckedInPart()), m_factory(factory)
 {
     m_makeMip = m_factory->GetFacet<MakeMip>();
     if (m_factory->HasFacet<MakeSrb>())

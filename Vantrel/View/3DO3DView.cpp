@@ -253,10 +253,10 @@ void C3DO3DView::RunClipTest(const ThreeDObjectViewPainter::Node& shown)
     visitor.Reset();
     ReportAll(visitor.GetReport());
     const std::string summary = visitor.GetSummary();
-    if (summary.empty())
-        ShowStatus(ClipTestPassedText);
-    else
+    if (!summary.empty())
         Report(summary);
+    else if (!visitor.WasCut())
+        ShowStatus(ClipTestPassedText);
     m_answering = false;
 }
 

@@ -94,9 +94,7 @@ TEST(FrameBudget, EveryWalkOfAHostileSampleEndsKeepsWhatItDidAndSaysSoOnce)
             EXPECT_LT(run.Seconds, 30.0) << what;
             EXPECT_EQ(run.Error, "") << what;
             EXPECT_EQ(run.Messages, std::vector<std::string>{}) << what;
-            EXPECT_EQ(run.Notices, Contains(sample.tooLarge, walk)
-                                       ? std::vector<std::string>{DrawingMessages::TooLarge()}
-                                       : std::vector<std::string>{})
+            EXPECT_EQ(run.Notices, Contains(sample.tooLarge, walk) ? CutNotices(walk) : std::vector<std::string>{})
                 << what;
             // Every sample is one red square of half size 5 at the origin, wherever it is reached.
             if (walk == Walk::Bounds)
@@ -330,7 +328,7 @@ TEST(FrameBudget, WorkOnceLeftUnchargedIsCharged)
         // 2,000 names a visit: the walk ends on the names, a few hundred visits in.
         const CountedPointer<TdoFile> file = Load("walks", "texture-names");
         const WalkRun run = RunWalk(walk, Samples::Get().Factory("walks"), Samples::Root(file));
-        EXPECT_EQ(run.Notices, std::vector<std::string>{DrawingMessages::TooLarge()}) << NameOf(walk);
+        EXPECT_EQ(run.Notices, CutNotices(walk)) << NameOf(walk);
         EXPECT_EQ(run.SpentOn, FrameBudget::Names) << NameOf(walk);
         EXPECT_EQ(std::fmod(run.Spent[FrameBudget::Names], 2000), 0) << NameOf(walk);
         EXPECT_GT(run.Spent[FrameBudget::Names], FrameBudget::Limits[FrameBudget::Names] - 2000) << NameOf(walk);
@@ -467,7 +465,7 @@ TEST(FrameBudget, AFrameStopsAtItsDeadlineWhateverItCharges)
         check.GetBudget().SetClock(clock);
         check.ClearRecords();
         Samples::Root(file)->Accept(check);
-        EXPECT_EQ(check.GetReport().GetNotices(), std::vector<std::string>{DrawingMessages::TooLarge()});
+        EXPECT_EQ(check.GetReport().GetNotices(), CutNotices(Walk::Check));
         EXPECT_EQ(check.GetBudget().GetSpentOn(), FrameBudget::Seconds);
         EXPECT_EQ(check.GetBudget().GetTaken()[FrameBudget::Nodes], 6);
     }

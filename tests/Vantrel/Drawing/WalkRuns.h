@@ -60,6 +60,15 @@ inline const char* NameOf(Walk walk)
     return "?";
 }
 
+// What a walk cut short tells: the check and the clip test, whose end is an answer, their own
+// text; the others that the object was drawn in part.
+inline std::vector<std::string> CutNotices(Walk walk)
+{
+    return {walk == Walk::Check      ? DrawingMessages::CheckedInPart()
+            : walk == Walk::ClipTest ? DrawingMessages::ClipTestedInPart()
+                                     : DrawingMessages::TooLarge()};
+}
+
 constexpr Walk AllWalks[] = {Walk::Draw,        Walk::Bounds,      Walk::Check,   Walk::ClipTest,
                              Walk::PlanMeasure, Walk::PlanFitStep, Walk::PlanDraw};
 

@@ -19,6 +19,7 @@
 #include "Vantrel/Drawing/DrawingMessages.h"
 #include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Frame/DocChildFrame.h"
+#include "Vantrel/View/3DO3DView.h"
 #include "Vantrel/View/NoticeBar.h"
 
 using namespace GuiTest;
@@ -214,7 +215,8 @@ TEST(Notices, ANoticeTakesNoKey)
 
 
 // Check walks the shared sample past its budget: it does not say it passed, and tells the cut in
-// the status bar, as it tells a check that passed; no box.
+// the status bar, as it tells a check that passed; no box. The clip test, cut short likewise,
+// tells it in the pane's bar and does not say it passed either.
 TEST(Notices, ACheckCutShortSaysSoInTheStatusBar)
 {
     ASSERT_TRUE(Samples::Get().IsReady());
@@ -226,7 +228,12 @@ TEST(Notices, ACheckCutShortSaysSoInTheStatusBar)
     Frame().SetStatusText("", 0);
     panes.View3D->RunCommand(ThreeDObjectViewState::CheckCommand);
     Pump();
-    EXPECT_EQ(Frame().GetStatusBar()->GetStatusText(0).utf8_string(), DrawingMessages::TooLarge());
+    EXPECT_EQ(Frame().GetStatusBar()->GetStatusText(0).utf8_string(), DrawingMessages::CheckedInPart());
+    EXPECT_TRUE(messages.Texts.empty()) << messages.Texts.front();
+    Frame().SetStatusText("", 0);
+    Command(ID_CLIP_TEST);
+    EXPECT_TRUE(PumpUntil([&] { return BarText(*panes.View3D).find(DrawingMessages::ClipTestedInPart()) != std::string::npos; }));
+    EXPECT_NE(Frame().GetStatusBar()->GetStatusText(0), C3DO3DView::ClipTestPassedText);
     EXPECT_TRUE(messages.Texts.empty()) << messages.Texts.front();
     CloseAll();
 }
