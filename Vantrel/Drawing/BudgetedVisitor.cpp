@@ -6,8 +6,8 @@
 #include "Vantrel/Drawing/DrawingMessages.h"
 
 BudgetedVisitor::BudgetedVisitor(const BudgetedVisitor& other)
-    : Velmo::Papy::ThreeDObjectVisitor(other), m_report(other.m_report), m_cutNotice(other.m_cutNotice), m_own(other.m_own),
-      m_budget(other.m_budget == &other.m_own ? &m_own : other.m_budget), m_choices(other.m_choices)
+    : Velmo::Papy::ThreeDObjectVisitor(other), m_report(other.m_report), m_cutNotice(other.m_cutNotice),
+      m_own(other.m_own), m_budget(other.m_budget == &other.m_own ? &m_own : other.m_budget), m_choices(other.m_choices)
 {
 }
 

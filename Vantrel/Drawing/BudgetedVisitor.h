@@ -3,9 +3,10 @@
 // the check, the clip test and the track plan with its measuring walks. Each walk keeps to a
 // FrameBudget: every descent is a node visit (Descends, which no walk can change), and so is
 // every splitter entry tested (ChooseChild); what a visit costs beyond that (primitives,
-// vertices, pixels, track points) is asked for with Spend before it is done. Past the budget the walk descends no further and unwinds where it is,
-// what it did stays done, and the report tells that once, as a notice: DrawingMessages::TooLarge,
-// or the walk's own text (GetCutNotice) where its end is an answer, as the check's is.
+// vertices, pixels, track points) is asked for with Spend before it is done. Past the budget the
+// walk descends no further and unwinds where it is, what it did stays done, and the report tells
+// that once, as a notice: DrawingMessages::TooLarge, or the walk's own text (GetCutNotice) where
+// its end is an answer, as the check's is.
 //
 // A walk keeps to a budget of its own unless it is handed the frame's (ShareBudget): the walks
 // of one paint share one, so that the paint as a whole keeps to it.
@@ -23,10 +24,9 @@
 // The report also keeps every other problem the walk drew past, each text once.
 #include <cstddef>
 #include <functional>
-#include <vector>
-
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Papy/Model/ThreeDObjectVisitor.h"
 #include "Vantrel/Drawing/DrawingMessages.h"

@@ -54,7 +54,8 @@ Util::CountedPointer<FacetT> FacetOf(const Util::CountedPointer<FileFactory>& fa
 } // namespace
 
 ThreeDObjectClipTestVisitor::ThreeDObjectClipTestVisitor(Util::CountedPointer<FileFactory> factory)
-    : BudgetedVisitor(DrawingMessages::ClipTestedInPart()), m_factory(factory), m_makeSrb(FacetOf<MakeSrb>(factory)), m_makeTdo(FacetOf<MakeTdo>(factory))
+    : BudgetedVisitor(DrawingMessages::ClipTestedInPart()), m_factory(factory), m_makeSrb(FacetOf<MakeSrb>(factory)),
+      m_makeTdo(FacetOf<MakeTdo>(factory))
 {
 }
 

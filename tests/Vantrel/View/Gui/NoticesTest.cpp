@@ -232,7 +232,8 @@ TEST(Notices, ACheckCutShortSaysSoInTheStatusBar)
     EXPECT_TRUE(messages.Texts.empty()) << messages.Texts.front();
     Frame().SetStatusText("", 0);
     Command(ID_CLIP_TEST);
-    EXPECT_TRUE(PumpUntil([&] { return BarText(*panes.View3D).find(DrawingMessages::ClipTestedInPart()) != std::string::npos; }));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return BarText(*panes.View3D).find(DrawingMessages::ClipTestedInPart()) != std::string::npos; }));
     EXPECT_NE(Frame().GetStatusBar()->GetStatusText(0), C3DO3DView::ClipTestPassedText);
     EXPECT_TRUE(messages.Texts.empty()) << messages.Texts.front();
     CloseAll();
