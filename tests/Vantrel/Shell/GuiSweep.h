@@ -93,6 +93,8 @@ constexpr double GuardSeconds = 5.0;
 constexpr double AbortBytes = 2500 * MB;
 // How long the File menu is waited for before the step counts as unanswered.
 constexpr int MenuCapMilliseconds = 30000;
+// How long the File menu's key is waited for before it is taken as lost and sent again.
+constexpr int ResendMilliseconds = 2000;
 
 // A window kind: its name in the table and its file, relative to the folder of sweep_files.py.
 struct Kind
@@ -753,36 +755,47 @@ protected:
         // The key's own events first (a key that reaches no window is waited for a little).
         if (isKey)
             step.Reached = GuiTest::PumpUntil([this] { return m_watch.Commands > 0 || m_watch.KeyReached; }, 300);
-        // A menu of the toolkit's own that the key showed (a text's context menu) holds the
-        // input: it is left, and the File menu asked for again.
-        Input().Key(XK_f, wxMOD_ALT);
-        std::size_t dialogs = m_dialogs.size();
-        for (int left = 0;; ++left)
+        // The File menu's key goes to the main window once it has the input again: a dialog the
+        // step showed gives it back through the window manager, in the manager's own time, which
+        // the step's time leaves out. A key that opened nothing once everything the display sent
+        // is handled was lost, and is sent again. A menu of the toolkit's own that the key showed
+        // (a text's context menu) holds the input: it is left, and the File menu asked for again.
+        double excluded = 0;
+        const auto askForMenu = [&] {
+            GuiTest::Pump();
+            if (!GuiTest::Frame().IsActive())
+            {
+                const Clock::time_point waited = Clock::now();
+                GuiTest::PumpUntil([] { return GuiTest::Frame().IsActive(); }, 5000);
+                excluded += Seconds(waited);
+            }
+            Input().Key(XK_f, wxMOD_ALT);
+        };
+        askForMenu();
+        for (int left = 0, resent = 0;;)
         {
             const int wait = MenuCapMilliseconds - int(Seconds(start) * 1000);
-            step.Answered = GuiTest::PumpUntil(
-                [this, dialogs] { return m_watch.MenuShown || Grabbed() || m_dialogs.size() > dialogs; },
-                std::max(wait, 0));
-            // A dialog the key opened may have had the focus when the menu's key came: once
-            // everything the display sent is handled, a key it took is asked for again.
-            if (step.Answered && !m_watch.MenuShown && m_dialogs.size() > dialogs)
+            step.Answered = GuiTest::PumpUntil([this] { return m_watch.MenuShown || Grabbed(); },
+                                               std::clamp(wait, 0, ResendMilliseconds));
+            if (!step.Answered)
             {
-                dialogs = m_dialogs.size();
+                if (wait <= ResendMilliseconds)
+                    break;
                 GuiTest::SyncDisplay();
                 GuiTest::Pump();
-                if (!m_watch.MenuShown && !Grabbed() && left < 3)
-                    Input().Key(XK_f, wxMOD_ALT);
+                if (!m_watch.MenuShown && !Grabbed() && resent++ < 3)
+                    askForMenu();
                 continue;
             }
-            if (!step.Answered || m_watch.MenuShown)
+            if (m_watch.MenuShown)
                 break;
             step.Answered = false;
-            if (left == 3)
+            if (left++ == 3)
                 break;
             step.Notes.push_back("left what the toolkit showed itself (" + GrabbedBy() + ")");
             Input().Key(XK_Escape);
             GuiTest::PumpUntil([] { return !Grabbed(); }, 2000);
-            Input().Key(XK_f, wxMOD_ALT);
+            askForMenu();
         }
         // The menu is on the screen with what the window paints in the same turn (a tree of
         // many new items among it).
@@ -791,7 +804,7 @@ protected:
             m_frame->Update();
             GuiTest::SyncDisplay();
         }
-        step.Time = Seconds(start);
+        step.Time = Seconds(start) - excluded;
         if (m_watch.MenuOpen)
         {
             Input().Key(XK_Escape);
