@@ -6,6 +6,8 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/collpane.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -28,9 +30,14 @@ CReportDlg::CReportDlg(wxWindow* parent, const wxString& caption, const std::str
     auto* message = new wxBoxSizer(wxHORIZONTAL);
     message->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)),
                  0, wxALL, 10);
-    auto* summary = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(ReportLines::Shorten(text)));
-    summary->Wrap(std::min(720, area.GetWidth() * 4 / 5));
-    message->Add(summary, 1, wxALL, 10);
+    m_lines = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL);
+    m_summary = new wxStaticText(m_lines, wxID_ANY, wxString::FromUTF8(ReportLines::Shorten(text)));
+    m_summary->Wrap(std::min(720, area.GetWidth() * 4 / 5));
+    auto* lines = new wxBoxSizer(wxVERTICAL);
+    lines->Add(m_summary);
+    m_lines->SetSizer(lines);
+    m_lines->SetScrollRate(m_summary->GetCharWidth(), m_summary->GetCharHeight());
+    message->Add(m_lines, 1, wxALL, 10);
     top->Add(message, 0, wxEXPAND);
 
     m_details = new wxCollapsiblePane(this, wxID_ANY, "&Details", wxDefaultPosition, wxDefaultSize,
@@ -68,11 +75,30 @@ void CReportDlg::FitScreen()
 {
     // What the screen's work area leaves inside the window manager's frame.
     const wxSize room = ScreenFit::Room(*this);
-    // The text takes what the screen leaves of its height, up to 320 pixels.
+    // The first lines and the details share what the screen leaves of its height once the
+    // rest of the box (the buttons, Details' own line, the margins) has its room: the details
+    // take up to 320 pixels, and at least half when the lines would leave them less, but never
+    // the lines' first four. The lines take what the icon leaves of the width; what they cannot
+    // show scrolls, and each scroll bar takes room from the other direction.
+    const wxSize lines = m_summary->GetBestSize();
     const int width = m_text->GetMinSize().GetWidth();
     m_text->SetMinSize(wxSize(width, 0));
-    const int left = room.GetHeight() - GetSizer()->ComputeFittingClientSize(this).GetHeight() - 20;
-    m_text->SetMinSize(wxSize(width, std::clamp(left, 60, 320)));
+    m_lines->SetMinSize(wxSize(0, 0));
+    const int left = std::max(0, room.GetHeight() - GetSizer()->ComputeFittingClientSize(this).GetHeight() - 20);
+    const int across = std::max(0, room.GetWidth() - m_lines->GetContainingSizer()->CalcMin().GetWidth());
+    const int vertical = std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_lines));
+    const int horizontal = std::max(0, wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, m_lines));
+    const int needed = lines.GetHeight() + (lines.GetWidth() > across ? horizontal : 0);
+    const int least = std::min(needed, 4 * m_summary->GetCharHeight());
+    const bool open = m_details->IsExpanded();
+    const int details = std::max(0, std::min(320, std::max(left - needed, std::min(left / 2, left - least))));
+    const int down = std::max(0, left - (open ? details : 0));
+    m_text->SetMinSize(wxSize(width, open ? details : std::clamp(left, 60, 320)));
+    const bool tall = needed > down;
+    const bool wide = lines.GetWidth() + (tall ? vertical : 0) > across;
+    m_lines->SetMinSize(wxSize(std::min(lines.GetWidth() + (tall ? vertical : 0), across),
+                               std::min(lines.GetHeight() + (wide ? horizontal : 0), down)));
+    m_lines->FitInside();
     m_details->GetPane()->Layout();
     Layout();
     const wxSize best = GetSizer()->ComputeFittingClientSize(this);

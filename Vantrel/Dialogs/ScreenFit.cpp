@@ -80,20 +80,25 @@ wxRect WorkArea(const wxWindow* window)
 FrameMargins Margins(const wxTopLevelWindow& window)
 {
     FrameMargins frame = ToolkitFrame::Of(window);
-    if (frame.Known)
-        return frame;
     // The same manager frames the program's windows alike: the largest frame known of those
     // on the screen.
     for (const wxWindow* each : wxTopLevelWindows)
     {
         const auto* top = dynamic_cast<const wxTopLevelWindow*>(each);
-        if (top == nullptr || top == &window || !top->IsShown())
+        if (frame.Known || top == nullptr || top == &window || !top->IsShown())
             continue;
         const FrameMargins other = ToolkitFrame::Of(*top);
         if (other.Known && other.Top + other.Bottom >= frame.Top + frame.Bottom)
             frame = other;
     }
-    return frame.Known ? frame : FrameMargins::Estimate();
+    if (!frame.Known)
+        return FrameMargins::Estimate();
+    // The toolkit has the manager's frame in its own pixels, each the screen's scale of the
+    // screen's, the fraction dropped: on a screen scaled by 2 a side of one pixel reads as none.
+    // Each side counts one more there, so that the frame never reaches past the area.
+    if (window.GetContentScaleFactor() > 1)
+        frame = FrameMargins{frame.Left + 1, frame.Top + 1, frame.Right + 1, frame.Bottom + 1, true};
+    return frame;
 }
 
 wxSize Room(const wxTopLevelWindow& window)

@@ -79,9 +79,7 @@ Shown ShowAndCheck(const std::string& text, const std::string& name, DialogTest:
         {
             ExpectOnScreen(*box, name + ", Details closed");
             Shot(box, name);
-            for (wxWindow* child : box->GetChildren())
-                if (auto* label = dynamic_cast<wxStaticText*>(child))
-                    shown.Summary += label->GetLabel().utf8_string();
+            shown.Summary = box->GetSummary()->GetLabel().utf8_string();
             shown.Details = box->GetText()->GetValue().utf8_string();
             // Details opened with a click on it, as a user would.
             const wxRect details = box->GetDetails()->GetScreenRect();
@@ -106,14 +104,17 @@ Shown ShowAndCheck(const std::string& text, const std::string& name, DialogTest:
 TEST(ReportBox, TwoHundredLinesFitTheScreenWithOKOnIt)
 {
     RealMessageBoxes boxes;
-    DialogTest::Script script;
-    const std::string text = Report(200);
-    const Shown shown = ShowAndCheck(text, "report_200_lines", script);
-    ASSERT_TRUE(shown.Report) << "a plain message box";
-    EXPECT_TRUE(script.messages.empty());
-    // The first 20 lines and how many more; all of them behind Details.
-    EXPECT_EQ(shown.Summary, Report(20) + "\n... and 180 more");
-    EXPECT_EQ(shown.Details, text);
+    for (const int lines : {200, 240})
+    {
+        DialogTest::Script script;
+        const std::string text = Report(lines);
+        const Shown shown = ShowAndCheck(text, "report_" + std::to_string(lines) + "_lines", script);
+        ASSERT_TRUE(shown.Report) << "a plain message box";
+        EXPECT_TRUE(script.messages.empty());
+        // The first 20 lines and how many more; all of them behind Details.
+        EXPECT_EQ(shown.Summary, Report(20) + "\n... and " + std::to_string(lines - 20) + " more");
+        EXPECT_EQ(shown.Details, text);
+    }
 }
 
 // Errors of two lines each, set apart by blank lines as the panes put them together: the box
