@@ -237,6 +237,9 @@ std::vector<wxString> CMenuTables::WindowListLabels(const std::vector<wxString>&
     {
         wxString title = titles[i];
         title.Replace("&", "&&");
+        // A tab would start the item's shortcut: it shows as the blank the window's tab and
+        // title show it as.
+        title.Replace("\t", " ");
         labels.push_back((i < 9 ? wxString::Format("&%zu ", i + 1) : wxString::Format("%zu ", i + 1)) + title);
     }
     return labels;

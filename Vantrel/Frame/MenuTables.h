@@ -50,7 +50,7 @@ public:
     static wxAcceleratorTable CreateAccelerators(const std::vector<int>& ids);
 
     // The Window menu's list of the open windows, of these titles in their order: "&1 <title>"
-    // to "&9 <title>", then "10 <title>" and on (at most 100; a '&' of a title shown as such).
+    // to "&9 <title>", then "10 <title>" and on (at most 100; a '&' of a title shown as such, a tab as a blank).
     static std::vector<wxString> WindowListLabels(const std::vector<wxString>& titles);
     // Makes the Window menu of a bar (if it has one) list the windows of these titles, after a
     // separator, the active one checked; the items stay as they are when they already do.
