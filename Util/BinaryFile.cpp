@@ -11,6 +11,7 @@
 
 #include "Util/Exception.h"
 #include "Util/FileIdentity.h"
+#include "Util/KnownFile.h"
 #include "Util/FileSystem.h"
 #include "Util/Settled.h"
 #include "Util/TemporaryFiles.h"
@@ -199,7 +200,7 @@ struct BinaryFile::Handles
     // The temporary's slot among the files a signal that ends the process removes.
     int temporarySlot = -1;
     // Read: the file as it was opened.
-    FileIdentity identity;
+    KnownFile known;
 };
 
 BinaryFile* BinaryFile::OpenRead(const std::string& name)
@@ -252,12 +253,15 @@ BinaryFile::BinaryFile(const std::string& name, Mode mode)
         if (handles.fd < 0)
             ThrowOpen(path, errno);
         m_size = CheckRegularFile(handles.fd, path, info);
-        handles.identity = FileIdentity::Of(info, clock);
         if (mode == Mode::Read)
             m_capacity = std::max<U64>(std::min(bufferSize, m_size), 1);
         fcntl(handles.fd, F_SETFL, fcntl(handles.fd, F_GETFL) & ~O_NONBLOCK);
         if (!LockFile(handles.fd, mode == Mode::Update))
             throw XFileOpen(path, busy);
+        // A file opened within a step of its last change is read once more now, for a digest,
+        // so that it can be told from a file changed since when it is opened again.
+        if (mode == Mode::Read)
+            handles.known = KnownFile::Of(FileIdentity::Of(info, clock), *this);
         break;
 
     case Mode::New:
@@ -318,14 +322,18 @@ BinaryFile::BinaryFile(const std::string& name, Mode mode)
     }
 }
 
+const KnownFile& BinaryFile::GetKnown() const
+{
+    return m_handles->known;
+}
+
 BinaryStream::Reopener BinaryFile::GetReopener() const
 {
     if (m_handles->mode != Mode::Read)
         return Reopener();
-    return [name = m_name, identity = m_handles->identity]() {
+    return [name = m_name, known = m_handles->known]() {
         CountedPointer<BinaryFile> file(OpenRead(name));
-        // Unsure is no answer: the bytes read then may not be the bytes there now.
-        if (!identity.IsUnchanged(file->m_handles->identity))
+        if (!known.IsUnchanged(file->m_handles->known, *file))
             throw XFileOpen(name, ChangedText);
         return CountedPointer<BinaryStream>(file);
     };

@@ -30,6 +30,7 @@
 #include <string>
 
 #include "Util/BinaryStream.h"
+#include "Util/KnownFile.h"
 
 namespace Velmo::Util
 {
@@ -85,9 +86,11 @@ public:
     bool AtEnd() const override { return m_position == m_size; }
     std::string GetName() const override { return m_name; }
     // A stream opened for reading opens its path again, and refuses another file or the file
-    // written since (FileIdentity), or one opened while its last change was within a step of
-    // the clock (it may have changed unseen since); the others cannot be opened again.
+    // written since (KnownFile: a file opened within a step of the clock of its last change,
+    // whose identity cannot tell, is compared by its bytes); the others cannot be opened again.
     Reopener GetReopener() const override;
+    // A stream opened for reading: the file as it was opened (nothing known for the others).
+    const KnownFile& GetKnown() const;
 
     // Ends the file at the position; XFileWrite on failure or on a stream opened for reading.
     virtual void Truncate();

@@ -15,6 +15,8 @@
 
 namespace Velmo::Util
 {
+class BinaryStream;
+
 class KnownFile
 {
 public:
@@ -23,11 +25,18 @@ public:
 
     // The file path names now (following links).
     static KnownFile Of(const std::string& path);
+    // The file a stream opened on it holds, of the identity taken when it was opened: its bytes
+    // are read through the stream (which is left at its start) when that identity is unsure.
+    static KnownFile Of(const FileIdentity& identity, BinaryStream& bytes);
 
     const FileIdentity& GetIdentity() const { return m_identity; }
 
     // Whether the file path names now is the one known, as it was (see above).
     bool IsUnchanged(const std::string& path) const;
+    // Whether a stream opened on the file later, which then knew it as `later`, holds the one
+    // known, as it was; its bytes are read (and it is left at its start) when neither the
+    // identities nor a digest of later's tell.
+    bool IsUnchanged(const KnownFile& later, BinaryStream& bytes) const;
 
 private:
     FileIdentity m_identity;

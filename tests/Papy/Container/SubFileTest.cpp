@@ -192,11 +192,16 @@ TEST(CompressedSubFile, OpensAgainFromTheContainerItWasReadFrom)
     EXPECT_EQ(again->GetName(), "track.3do");
     folder.Write("game.dat", "HEAD" + bytes);
     EXPECT_EQ(ErrorOf([&] { reopen(); }), "Couldn't open " + path + "\nThe file has changed since it was read\n");
-    // Read within a step of the clock of its last change, it may have changed unseen since.
+    // Read within a step of the clock of its last change, it is compared by its bytes: it opens
+    // again while they are the same, then or later, and not once they changed, its identity kept.
     Util::ClockHook fresh(0);
     fresh.HoldStamps(0);
     reopen = CompressedSubFile(Stream(Util::BinaryFile::OpenRead(path)), "track.3do", 8, U32(packed.size()),
                                U32(text.size())).GetReopener();
+    EXPECT_EQ(ReadText(*reopen(), 5), "zzzzz");
+    fresh.SetNow(S64(60) * 1000000000);
+    EXPECT_EQ(ReadText(*reopen(), 5), "zzzzz");
+    folder.Write("game.dat", "HEAX" + bytes);
     EXPECT_EQ(ErrorOf([&] { reopen(); }), "Couldn't open " + path + "\nThe file has changed since it was read\n");
 
     Stream memory(new CharBuffer("game.dat", U32(image.Size()), image.Get().data()));
