@@ -1,5 +1,6 @@
 #include "Vantrel/View/LytTreeView.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/treectrl.h>
@@ -13,6 +14,9 @@
 #include "Vantrel/Text/CodePage1252.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLytTreeView, CTreeView);
+
+static_assert(CTreeView::MaxPaneItems == 50000, "CutText names the bound");
+const char* const CLytTreeView::CutText = "The first 50,000 controls are listed.";
 
 namespace
 {
@@ -86,14 +90,24 @@ void CLytTreeView::Sync()
     wxTreeCtrl& tree = *GetTree();
     const std::vector<LytEditor::Item>& items = GetLytDocument()->GetEditor().GetItems();
     std::vector<wxTreeItemId> shown = Children(tree);
-    if (shown.size() != items.size())
+    // The first controls, as many as the pane's bound lets it hold; the notice says when there
+    // are more.
+    const std::size_t listed = std::min(items.size(), MaxPaneItems);
+    SetStandingNotice(listed < items.size() ? CutText : "");
+    if (shown.size() != listed)
     {
-        tree.DeleteChildren(tree.GetRootItem());
-        for (const LytEditor::Item& item : items)
-            AppendItem(tree.GetRootItem(), CodePage1252::ToUtf8(item.Text), item.Control);
+        const wxTreeItemId root = tree.GetRootItem();
+        tree.DeleteChildren(root);
+        FillWithin(root, listed, true, [&](std::size_t allowance) {
+            const std::size_t first = tree.GetChildrenCount(root, false);
+            const std::size_t end = std::min(listed, first + allowance);
+            for (std::size_t i = first; i < end; ++i)
+                AppendItem(root, CodePage1252::ToUtf8(items[i].Text), items[i].Control);
+            return end - first;
+        });
         return;
     }
-    for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t i = 0; i < listed; ++i)
     {
         const wxString text = NameText(items[i].Text);
         if (tree.GetItemText(shown[i]) != text)

@@ -5,7 +5,10 @@
 // the program's clipboard, paste inserts the clipboard's control after it (and selects the new
 // one), delete removes it (and selects the one that took its place, else the new last one).
 // Each is enabled only while it can run. The items open nothing; the tree base (CTreeView) keeps
-// the keys that would open many.
+// the keys that would open many. The tree lists the first controls within the pane's bound
+// (MaxPaneItems), as the track tree lists its first segments, and its notice says so (CutText).
+// The controls after them stay in the file, unlisted (a control pasted after the last one listed
+// among them, which is then left unselected); deleting a listed control brings the next one in.
 #include "Vantrel/View/TreeView.h"
 
 class CLytDoc;
@@ -13,6 +16,9 @@ class CLytDoc;
 class CLytTreeView : public CTreeView
 {
 public:
+    // The notice of a layout of more controls than the pane holds.
+    static const char* const CutText;
+
     wxWindow* CreatePane(wxWindow* parent) override;
     void OnInitialUpdate() override;
     void OnUpdate(wxView* sender, wxObject* hint) override;

@@ -364,6 +364,8 @@ wxTreeItemId CTreeView::Reveal(const wxTreeItemId& from, const std::vector<int>&
 
 void CTreeView::SetStandingNotice(const std::string& text)
 {
+    if (text == m_standing)
+        return;
     m_standing = text;
     ShowNotices();
 }
