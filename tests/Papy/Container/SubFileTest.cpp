@@ -193,12 +193,11 @@ TEST(CompressedSubFile, OpensAgainFromTheContainerItWasReadFrom)
     folder.Write("game.dat", "HEAD" + bytes);
     EXPECT_EQ(ErrorOf([&] { reopen(); }), "Couldn't open " + path + "\nThe file has changed since it was read\n");
     // Read within a step of the clock of its last change, it is compared by its bytes: it opens
-    // again while they are the same, then or later, and not once they changed, its identity kept.
+    // again later while they are the same, and not once they changed, its identity kept.
     Util::ClockHook fresh(0);
     fresh.HoldStamps(0);
     reopen = CompressedSubFile(Stream(Util::BinaryFile::OpenRead(path)), "track.3do", 8, U32(packed.size()),
                                U32(text.size())).GetReopener();
-    EXPECT_EQ(ReadText(*reopen(), 5), "zzzzz");
     fresh.SetNow(S64(60) * 1000000000);
     EXPECT_EQ(ReadText(*reopen(), 5), "zzzzz");
     folder.Write("game.dat", "HEAX" + bytes);

@@ -98,15 +98,6 @@ foreach(dir ${velmo_gui_dirs})
   endforeach()
 endforeach()
 
-# The report box once more on a laptop's screen of 1150 x 720 pixels scaled by 2 (575 x 360 of the
-# toolkit's), lower than its lines.
-if(TEST VantrelGui.View.ReportBoxTest)
-  add_test(NAME VantrelGui.View.ReportBoxScaledTest
-           COMMAND ${velmo_gui_kit_dir}/run-gui.sh $<TARGET_FILE:VantrelViewGuiTests> --suite-file=ReportBoxTest.cpp)
-  set_tests_properties(VantrelGui.View.ReportBoxScaledTest PROPERTIES LABELS gui TIMEOUT 400 ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${VANTREL_LSAN_SUPPRESSIONS_FILE};GDK_SCALE=2;VELMO_GUI_SCREEN=1150x720x24")
-endif()
-
 # The key sweep's bounds are times: it runs with the machine to itself, and is given the time of
 # the sanitizer build's run.
 foreach(test VantrelGui.Shell.SweepTest VantrelGui.Shell.SweepScaledTest VantrelGui.Shell.SweepSequenceTest
@@ -125,6 +116,11 @@ if(VELMO_XVFB_RUN)
                    --program $<TARGET_FILE:vantrel> --deadline 300
                    --shot ${PROJECT_BINARY_DIR}/artifacts/program_session/failed.png)
   set_tests_properties(VantrelGui.Shell.ProgramSession PROPERTIES LABELS gui TIMEOUT 400)
+  # The report box's suite again on a laptop's screen of 1150 x 720 scaled by 2, lower than its lines.
+  add_test(NAME VantrelGui.View.ReportBoxScaledTest COMMAND ${velmo_gui_kit_dir}/run-gui.sh
+           $<TARGET_FILE:VantrelViewGuiTests> --suite-file=ReportBoxTest.cpp)
+  set_tests_properties(VantrelGui.View.ReportBoxScaledTest PROPERTIES LABELS gui TIMEOUT 400 ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${VANTREL_LSAN_SUPPRESSIONS_FILE};GDK_SCALE=2;VELMO_GUI_SCREEN=1150x720x24")
 endif()
 
 # The suppressions of the suites that drive the real file chooser keep our own leaks in sight: a

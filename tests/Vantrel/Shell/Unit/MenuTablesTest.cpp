@@ -89,8 +89,7 @@ TEST(MenuTables, PopupsOfTheThreeDObjectTree)
 // The Window menu's labels show a title's '&' and tab as they are, not as a mnemonic or a shortcut.
 TEST(MenuTables, WindowListLabels)
 {
-    EXPECT_EQ(CMenuTables::WindowListLabels({"R&D.dat", "a\tCtrl+Q.dat"}),
-              (std::vector<wxString>{"&1 R&&D.dat", "&2 a Ctrl+Q.dat"}));
+    EXPECT_EQ(CMenuTables::WindowListLabels({"R&D", "a\tCtrl+Q"}), (std::vector<wxString>{"&1 R&&D", "&2 a Ctrl+Q"}));
 }
 
 // Every table as (modifiers, key, command); tables other than 128, 130 and 132 are empty.

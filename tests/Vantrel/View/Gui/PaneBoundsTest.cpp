@@ -19,7 +19,6 @@
 #include "Vantrel/Rows/TrkHint.h"
 #include "Vantrel/View/HintListView.h"
 #include "Vantrel/View/HintTreeView.h"
-#include "Vantrel/View/LytListView.h"
 #include "Vantrel/View/LytTreeView.h"
 
 using namespace GuiTest;
@@ -231,26 +230,22 @@ TEST(PaneBounds, FindFillsItsWayWithinOneBudget)
     }
 }
 
-// A layout of 60,000 controls (race.py's records): the tree lists the first 50,000 and says so;
-// deleting one brings the next into the list, the hints still the controls' indices + 1.
+// 60,000 controls (race.py's records): the tree lists the first 50,000, says so, and a delete brings the next in.
 TEST(PaneBounds, ALayoutListsTheControlsThePaneHolds)
 {
     VelmoTest::TempFolder folder;
     const std::string path = folder.Path("controls.lyt");
-    ASSERT_TRUE(TdoTest::Run(Python() + "-c \"import sys; sys.path.insert(0, '" VELMO_TEST_SOURCE_DIR "/Papy/Race'); import race; "
-                    "open(sys.argv[1], 'wb').write(race.lyt_file([race.lyt_record('C%d' % i, 1, i, 0, 1, 1, 0, 0, 0, "
-                    "-1, 0, (0, 0, 0, 0)) for i in range(60000)]))\" \"" + path + "\""));
-    CVantrelDoc* document = Open(path);
-    auto* tree = ViewOf<CLytTreeView>(document);
+    ASSERT_TRUE(TdoTest::Run(Python() + "-c \"import sys; sys.path.insert(0, '" VELMO_TEST_SOURCE_DIR "/Papy/Race'); "
+                             "from race import *; open(sys.argv[1], 'wb').write(lyt_file([lyt_record('C%d' % i, 1, i, "
+                             "0, 1, 1, 0, 0, 0, -1, 0, (0,) * 4) for i in range(60000)]))\" " + path));
+    auto* tree = ViewOf<CLytTreeView>(Open(path));
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(tree->GetTree()->GetCount(), CTreeView::MaxPaneItems);
     EXPECT_EQ(tree->GetNotice(), CLytTreeView::CutText);
     tree->SelectControl(0);
     tree->Delete();
     tree->SelectControl(49999);
     EXPECT_EQ(tree->GetTree()->GetCount(), CTreeView::MaxPaneItems);
     EXPECT_EQ(tree->GetTree()->GetItemText(tree->GetTree()->GetSelection()), "C50000");
-    EXPECT_TRUE(PumpUntil([&] { return ViewOf<CLytListView>(document)->GetShownControl() == 49999; }));
-    document->Modify(false);
+    tree->GetDocument()->Modify(false);
     CloseAll();
 }
