@@ -7,8 +7,8 @@
 // Each is enabled only while it can run. The items open nothing; the tree base (CTreeView) keeps
 // the keys that would open many. The tree lists the first controls within the pane's bound
 // (MaxPaneItems), as the track tree lists its first segments, and its notice says so (CutText).
-// The controls after them stay in the file, unlisted (a control pasted after the last one listed
-// among them, which is then left unselected); deleting a listed control brings the next one in.
+// The controls after them stay in the file, unlisted: a control pasted after the last one listed
+// is one of them (nothing is selected then); deleting a listed control brings the next one in.
 #include "Vantrel/View/TreeView.h"
 
 class CLytDoc;
