@@ -8,15 +8,22 @@
 // folder ($XDG_DATA_HOME, else ~/.local/share), and says on the error output when it cannot. The
 // files are handed on only where it can: its data folder may be written (or made), and no
 // file-size limit is set, under which whether the whole file fits cannot be known beforehand.
+// The toolkit's file chooser adds the files it opens to that list all the same (the toolkit's
+// switch to stop it writes the list empty instead): where the list cannot be written, the
+// toolkit's complaints of its folder are kept off the error output, the program's start having
+// set them aside (QuietUnwritableDesktopList).
 #include <wx/filehistory.h>
 
 class CRecentFiles : public wxFileHistory
 {
 public:
-    explicit CRecentFiles(std::size_t maxFiles) : wxFileHistory(maxFiles), m_desktop(DesktopListWritable()) {}
+    // Made once the toolkit has started.
+    explicit CRecentFiles(std::size_t maxFiles);
 
     // Whether the files are handed on to the desktop's list, as above.
     static bool DesktopListWritable();
+    // Called once, before the toolkit starts.
+    static void QuietUnwritableDesktopList();
 
     void AddFileToHistory(const wxString& file) override;
     void RemoveFileFromHistory(std::size_t i) override;
