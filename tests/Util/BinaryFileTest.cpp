@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "Support/TempFolder.h"
-#include "Util/AbortHandlerScope.h"
 #include "Util/BinaryFile.h"
 #include "Util/CountedPointer.h"
 #include "Util/Exception.h"
@@ -492,8 +492,8 @@ TEST(BinaryFile, SaveThroughADanglingLinkMakesTheFileItNames)
 }
 
 // A full disk, made with a file-size limit (which holds for root too) in a child process that
-// ignores SIGXFSZ as the program does: the failing save reports XFileWrite with the system's
-// reason, no temporary is left and the original stays byte for byte.
+// ignores SIGXFSZ, as the program does from its start: the failing save reports XFileWrite with the
+// system's reason, no temporary is left and the original stays byte for byte.
 TEST(BinaryFile, SaveThatRunsOutOfSpaceLeavesTheOriginal)
 {
     TempFolder folder;
@@ -503,7 +503,7 @@ TEST(BinaryFile, SaveThatRunsOutOfSpaceLeavesTheOriginal)
     ASSERT_GE(child, 0);
     if (child == 0)
     {
-        AbortHandlerScope::RefuseWritesPastTheSizeLimit();
+        signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = {4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
         int status = 1;
@@ -562,7 +562,7 @@ TEST(BinaryFile, WriteErrorsReachTheCaller)
         ASSERT_GE(child, 0);
         if (child == 0)
         {
-            AbortHandlerScope::RefuseWritesPastTheSizeLimit();
+            signal(SIGXFSZ, SIG_IGN);
             struct rlimit limit = {4096, 4096};
             setrlimit(RLIMIT_FSIZE, &limit);
             int status = 1;

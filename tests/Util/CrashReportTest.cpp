@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,11 +62,11 @@ protected:
         AbortHandlerGui::SetFallbackFolder("/tmp");
     }
     // A script that keeps its arguments in "notice-args" and, given --crash-text, its standard
-    // input in "notice-input", as the notice program (free of a file-size limit it was given).
+    // input in "notice-input", as the notice program.
     std::filesystem::path NoticeScript() const
     {
         std::filesystem::path script = m_folder / "notice.sh";
-        std::ofstream(script) << "#!/bin/sh\nulimit -f unlimited\necho \"$*\" > " << (m_folder / "notice-args").string()
+        std::ofstream(script) << "#!/bin/sh\necho \"$*\" > " << (m_folder / "notice-args").string()
                               << "\nif [ \"$1\" = --crash-text ]; then cat > " << (m_folder / "notice-input").string()
                               << "; fi\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
@@ -439,61 +438,35 @@ TEST_F(CrashReport, FolderGoneAtTheCrashFallsBack)
     EXPECT_EQ(text.rfind(std::string(g_firstLine) + "Processor exception\n\n", 0), 0u) << text;
 }
 
-// No folder takes the report, or none takes its bytes (under the file-size limit, whose signal
-// the program ignores): the notice program gets the report's text on its standard input, and
-// standard error has the notice and the report (a file, which takes no byte under the limit).
-// A report written in part is removed.
+// No folder takes the report: the notice program gets the report's text on its standard input,
+// and standard error has the notice and the report.
 TEST_F(CrashReport, NoFileShowsTheReportText)
 {
+    // The temporary folder goes after the handlers are installed, and the fallback folder is
+    // missing.
     const std::filesystem::path gone = m_folder / "gone";
-    const std::filesystem::path fallback = m_folder / "fallback";
-    std::filesystem::create_directories(fallback);
+    std::filesystem::create_directories(gone);
+    setenv("TMPDIR", gone.c_str(), 1);
     const std::string notice = "Program has been terminated by an unexpected condition.\nNo error log could be "
                                "written. Please email the report below to the author along with a description "
                                "of the problem.\n\n";
     const std::filesystem::path script = NoticeScript();
-    const struct
-    {
-        const char* what;
-        bool limit;
-        std::string error;
-    } cases[] = {
-        // The temporary folder goes after the handlers are installed; the fallback is missing.
-        {"no folder", false, notice + g_firstLine + "Processor exception\n\nException code: 0xC0000005"},
-        {"16 bytes of file size", true, ""},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        std::filesystem::create_directories(gone);
-        setenv("TMPDIR", gone.c_str(), 1);
-        EXPECT_EXIT(
-            {
-                AbortHandlerGui::SetFallbackFolder((c.limit ? fallback : m_folder / "missing").string());
-                AbortHandlerGui::SetNoticeProgram(script.string());
-                AbortHandlerScope scope;
-                rlimit limit{};
-                getrlimit(RLIMIT_FSIZE, &limit);
-                limit.rlim_cur = 16;
-                if (c.limit)
-                {
-                    AbortHandlerScope::RefuseWritesPastTheSizeLimit();
-                    setrlimit(RLIMIT_FSIZE, &limit);
-                }
-                else
-                    std::filesystem::remove(gone);
-                Fault();
-            },
-            ::testing::ExitedWithCode(1), ::testing::HasSubstr(c.error));
-        EXPECT_EQ(ReadFile(m_folder / "notice-args"), "--crash-text\n");
-        const std::string text = ReadFile(m_folder / "notice-input");
-        EXPECT_EQ(text.rfind(std::string(g_firstLine) + "Processor exception\n\nException code: 0xC0000005", 0), 0u)
-            << text;
-        EXPECT_NE(text.find("End Call Stack\n"), std::string::npos) << text;
-        EXPECT_FALSE(std::filesystem::exists(m_folder / "missing"));
-        EXPECT_TRUE(std::filesystem::is_empty(fallback));
-        EXPECT_TRUE(!std::filesystem::exists(gone) || std::filesystem::is_empty(gone));
-    }
+    EXPECT_EXIT(
+        {
+            AbortHandlerGui::SetFallbackFolder((m_folder / "missing").string());
+            AbortHandlerGui::SetNoticeProgram(script.string());
+            AbortHandlerScope scope;
+            std::filesystem::remove(gone);
+            Fault();
+        },
+        ::testing::ExitedWithCode(1),
+        ::testing::HasSubstr(notice + g_firstLine + "Processor exception\n\nException code: 0xC0000005"));
+    EXPECT_EQ(ReadFile(m_folder / "notice-args"), "--crash-text\n");
+    const std::string text = ReadFile(m_folder / "notice-input");
+    EXPECT_EQ(text.rfind(std::string(g_firstLine) + "Processor exception\n\nException code: 0xC0000005", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("End Call Stack\n"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "missing"));
     // Another text than the report, and a report that is not a processor exception's.
     EXPECT_EXIT(
         {

@@ -116,13 +116,9 @@ if(VELMO_XVFB_RUN)
                    --program $<TARGET_FILE:vantrel> --deadline 300
                    --shot ${PROJECT_BINARY_DIR}/artifacts/program_session/failed.png)
   set_tests_properties(VantrelGui.Shell.ProgramSession PROPERTIES LABELS gui TIMEOUT 400)
-  # Under a file-size limit of 0, with a crash there, and in a home that may not be written.
   foreach(case size-limit crash-size-limit read-only-home)
-    add_test(NAME VantrelGui.Shell.ProgramSession.${case}
-             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/Vantrel/Shell/Gui/program_session.py
-                     --program $<TARGET_FILE:vantrel> --case ${case} --deadline 300
-                     --shot ${PROJECT_BINARY_DIR}/artifacts/program_session/${case}-failed.png
-                     --shots ${PROJECT_BINARY_DIR}/artifacts/program_session/${case})
+    add_test(NAME VantrelGui.Shell.ProgramSession.${case} COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/Vantrel/Shell/Gui/program_session.py
+             --program $<TARGET_FILE:vantrel> --case ${case} --shot ${PROJECT_BINARY_DIR}/artifacts/program_session/${case}.png)
     set_tests_properties(VantrelGui.Shell.ProgramSession.${case} PROPERTIES LABELS gui TIMEOUT 400)
   endforeach()
 endif()

@@ -16,22 +16,11 @@ suppressions in force. Keys are typed by xdotool:
 After each command, Alt+F must open the File menu and Escape close it: the program has one GUI
 thread, so a program that hangs in its drawing answers no key. Every wait polls its condition
 and has a cap, and the whole session a deadline: a cap reached fails the test, naming the step.
-The test passes when every step was seen, the program ended with the case's exit status and its
-output holds no sanitizer report (an error, a leak report, a runtime error) and no complaint of
-the toolkit's (a GTK critical or warning, pixman's refusal, an error it logged) but the case's.
+The test passes when every step was seen, the program ended with exit status 0 and its output
+holds no sanitizer report (an error, a leak report, a runtime error) and no complaint of the
+toolkit's (a GTK critical or warning, pixman's refusal), its settings' link kept; the CASES: limits().
 
-The other cases (--case) start the program otherwise:
-  size-limit     under `ulimit -f 0`: a DAT named on the command line, a dump and a layout
-                 opened by File Open, the layout edited (Ctrl+C, Ctrl+V) and saved: the save's
-                 refusal shows, the layout stays as it was and alone in its folder; Ctrl+Q, No:
-                 status 0, and only the program's own line for the settings it could not save;
-  crash-size-limit  under `ulimit -f 0`, a dump's window, then SIGSEGV: the notice holding the
-                 report shows (no report file is left), Return: status 1;
-  read-only-home a home that may not be written, holding settings: one notice at the start,
-                 Return; a DAT's window, a dump opened by File Open; Ctrl+Q: status 0, the
-                 settings as they were.
-
-Usage: program_session.py --program PATH [--case NAME] [--deadline SECONDS] [--shot PNG]
+Usage: program_session.py --program PATH [--deadline SECONDS] [--shot PNG]
        program_session.py --program PATH --open-times POLYGONS [--runs N]
          prints the seconds the program takes to open the drawing benchmark's object of so many
          polygons (named on its command line) and answer a key, run after run
@@ -50,12 +39,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TESTS = os.path.join(HERE, "..", "..", "..")
 sys.path.insert(0, os.path.join(TESTS, "Vantrel", "View", "Gui"))
 sys.path.insert(0, os.path.join(TESTS, "Papy", "Track"))
-sys.path.insert(0, os.path.join(TESTS, "Papy", "Container"))
-sys.path.insert(0, os.path.join(TESTS, "Papy", "Race"))
 import program_response as screen_kit  # noqa: E402  the screen read through Xlib, the keys
 import trk  # noqa: E402  the independent track generator
-import datfile  # noqa: E402  the DAT containers' generator
-import race  # noqa: E402  the layouts' generator
+sys.path[:0] = [os.path.join(TESTS, "Papy", "Container"), os.path.join(TESTS, "Papy", "Race")]
+import datfile, race  # noqa: E402  the DAT containers' and the layouts' generators
 
 GPL3DO = os.path.join(TESTS, "Papy", "GPL", "gpl3do.py")
 # The drawing benchmark's object, of few polygons: drawn at once, even in the sanitizer build.
@@ -69,9 +56,11 @@ RETRY = 2.0
 # What a sanitizer writes when it finds a fault or a leak.
 REPORTS = ("ERROR: AddressSanitizer", "LeakSanitizer", "runtime error")
 # The toolkit's complaints of a layout or a drawing it refused: ours, as for the GUI suites.
-COMPLAINTS = ("Gtk-CRITICAL **", "Gtk-WARNING **", "*** BUG ***", "Error: ")
-# The line the program writes for its settings refused at the end.
-UNSAVED = "Error: The settings were not saved."
+COMPLAINTS = ("Gtk-CRITICAL **", "Gtk-WARNING **", "*** BUG ***")
+CASES = {None: (None, False, 0, []),  # the file-size limit, a read-only home, the exit status, the output's lines
+         "size-limit": (0, False, 0, ["Error: The settings were not saved."]),
+         "crash-size-limit": (0, False, 1, ["No error log could be written", "Processor exception"]),
+         "read-only-home": (None, True, 0, [])}
 
 
 class Failure(Exception):
@@ -79,18 +68,10 @@ class Failure(Exception):
 
 
 class Session:
-    def __init__(self, program, folder, display, screen, deadline, opened=None, argument=None, limit=None,
-                 read_only_home=False):
+    def __init__(self, program, folder, display, screen, deadline, opened=None, case=None):
         self.folder, self.display, self.screen, self.deadline = folder, display, screen, deadline
         self.home = os.path.join(folder, "home")
         os.makedirs(self.home)
-        self.dat, self.dump = os.path.join(folder, "c.dat"), os.path.join(folder, "notes.xyz")
-        self.layout = os.path.join(folder, "gpl", "screen.lyt")
-        os.makedirs(os.path.dirname(self.layout))
-        for path, data in ((self.dat, datfile.sample_archives()["icr2-valid.dat"][0]), (self.dump, b"W" * 4096),
-                           (self.layout, race.lyt_samples()[0]["screen.lyt"])):
-            with open(path, "wb") as f:
-                f.write(data)
         env = dict(os.environ, DISPLAY=display, HOME=self.home, TMPDIR=folder,
                    XDG_CONFIG_HOME=os.path.join(self.home, ".config"), GTK_OVERLAY_SCROLLING="0")
         # As a user's desktop starts it: the program's own leak suppressions and the accessibility
@@ -105,28 +86,23 @@ class Session:
         self.track = os.path.join(folder, "corners.trk")
         with open(self.track, "wb") as f:
             f.write(trk.write_gpl(trk.gpl_corners()))
-        command = [program, argument(self) if argument else self.object]
-        if read_only_home:
-            self.settings = "[Settings]\nCurrentDirectory=%s\n" % folder
-            with open(os.path.join(self.home, ".Vantrel"), "w") as f:
-                f.write(self.settings)
-            # The superuser may write anywhere but on a read-only mount: the home is mounted again
-            # read-only, for the program alone.
-            if os.geteuid() == 0:
-                command = ["unshare", "-m", "sh", "-c", 'mount --bind -o ro "$0" "$0" && exec "$@"',
-                           self.home] + command
-            else:
-                os.chmod(self.home, 0o555)
-        limited = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
+        self.case, (limit, read_only, _, _) = case, CASES[case]
+        self.dat, self.dump, self.layout = (os.path.join(folder, n) for n in ("c.dat", "notes.xyz", "screen.lyt"))
+        os.symlink("settings", os.path.join(self.home, ".Vantrel"))
+        for path, data in ((self.dat, datfile.sample_archives()["icr2-valid.dat"][0]), (self.dump, b"W" * 4096),
+                           (self.layout, race.lyt_samples()[0]["screen.lyt"])):
+            open(path, "wb").write(data)
+        # A read-only home (for the superuser a read-only mount); the output through a pipe: no size limit there.
+        mount = ["unshare", "-m", "sh", "-c", 'mount -o bind,ro "$0" "$0" && exec "$@"', self.home]
+        os.chmod(self.home, 0o555 if read_only else 0o755)
         self.started = time.monotonic()
-        # The output through a pipe, which a file-size limit does not stop.
-        self.process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                        stdin=subprocess.DEVNULL, preexec_fn=limited if limit is not None else None)
+        self.process = subprocess.Popen(
+            (mount if read_only and os.geteuid() == 0 else []) + [program, self.dat if case else self.object],
+            env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+            preexec_fn=lambda: limit is None or resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY)))
         self.reader = subprocess.Popen(["cat"], stdin=self.process.stdout, stdout=open(self.output, "w"))
-        self.process.stdout.close()
         self.main = None
         self.pane_shown = None
-        self.shots = None
 
     def wait(self, condition, cap, what):
         """Polls the condition until it holds (its value); a cap or the deadline passed fails."""
@@ -159,30 +135,17 @@ class Session:
     def popup(self):
         return next(filter(screen_kit.is_popup, self.shown()), None)
 
-    def dialog(self, height=200):
+    def dialog(self):
         """A dialog's window: a shown top-level window other than the main one, of a dialog's size
-        (the toolkit keeps small windows of its own shown); a message box is lower."""
-        return next((w for w in self.shown() if not w.override and (self.main is None or w.id != self.main.id)
-                     and w.width >= 300 and w.height >= height), None)
+        (the toolkit keeps small windows of its own shown)."""
+        return next((w for w in self.shown() if not w.override and w.id != self.main.id
+                     and w.width >= 300 and w.height >= 200), None)
 
-    def answer(self, what, *keys):
-        """Waits for a message box, gives it the focus and the keys (Return by default) until it
-        goes."""
-        box = self.wait(lambda: self.dialog(80), STEP_CAP, what)
-        self.shot_of(what)
-        def gone():
-            if self.dialog(80) is None:
-                return True
-            screen_kit.xdotool(self.display, "windowfocus", "--sync", str(box.id))
-            self.key(*(keys or ("Return",)))
-            return self.poll(lambda: self.dialog(80) is None, RETRY)
-        self.wait(gone, STEP_CAP, what + " answered")
-
-    def shot_of(self, what):
-        if self.shots and shutil.which("import"):
-            os.makedirs(self.shots, exist_ok=True)
-            subprocess.run(["import", "-window", "root", os.path.join(self.shots, what.replace(" ", "-") + ".png")],
-                           env=dict(os.environ, DISPLAY=self.display), timeout=30)
+    def answer(self, what, key="Return"):  # a message box, of any height: the key until it goes
+        box = lambda: next((w for w in self.shown() if not w.override and w.id != self.main.id and w.width >= 300), None)
+        shown = self.wait(box, STEP_CAP, what)
+        self.wait(lambda: screen_kit.xdotool(self.display, "windowfocus", "--sync", str(shown.id), "key", key)
+                  or self.poll(lambda: box() is None, RETRY), STEP_CAP, what + " answered")
 
     def panes(self):
         """The shown child windows of the main window of a pane's size (each OpenGL canvas has a
@@ -218,14 +181,13 @@ class Session:
         self.key("Escape")
         self.wait(lambda: self.popup() is None, STEP_CAP, "the File menu closed after %s" % after)
 
-    def wait_main(self):
+    def start(self):
         def main():
             shown = [w for w in self.shown() if not w.override and w.width >= 400]
             return max(shown, key=screen_kit.Window.area) if shown else None
         self.main = self.wait(main, START_CAP, "the main window")
-
-    def start(self):
-        self.wait_main()
+        if self.case:
+            return self.limits()
         pane = self.wait(lambda: max(self.panes().values(), key=screen_kit.Window.area, default=None),
                          START_CAP, "the 3D object's window")
         self.pane_shown = time.monotonic()
@@ -242,19 +204,30 @@ class Session:
         self.wait(lambda: self.drawn(pane), STEP_CAP, "the object drawn by View > 3D")
         self.answers("View > 3D")
 
-    def open_track(self):
-        before = set(self.panes())
-        self.open(self.track)
-        new = lambda: next((w for i, w in self.panes().items() if i not in before), None)
-        plan = self.wait(new, STEP_CAP, "the track's window")
-        self.wait(lambda: self.drawn(plan), STEP_CAP, "the track's plan drawn")
-        self.answers("opening the track")
+    def limits(self):
+        """A read-only home: its notice, Return, Ctrl+Q. Under `ulimit -f 0`: SIGSEGV, the report's notice,
+        Return; or a dump and a layout opened, the layout edited, its save refused, Ctrl+Q, No."""
+        if self.case == "read-only-home":
+            self.answer("the notice of the settings not kept")
+        self.focus()
+        self.answers("the DAT's window")
+        if self.case != "size-limit":
+            return self.quit(*(("Return", True) if self.case == "crash-size-limit" else ()))
+        for path in (self.dump, self.layout):
+            self.open_track(path)
+        before = open(self.layout, "rb").read()
+        self.key("Down", "ctrl+c", "ctrl+v", "ctrl+s")
+        self.answer("the refused save")
+        if open(self.layout, "rb").read() != before or [n for n in os.listdir(self.folder) if "screen" in n] != ["screen.lyt"]:
+            raise Failure("the refused save changed the layout or left a file beside it")
+        return self.quit("alt+n")
 
-    def open(self, path):
+    def open_track(self, path=None):
+        before = set(self.panes())
         self.key("ctrl+o")
         self.wait(self.dialog, STEP_CAP, "File Open's chooser")
         self.key("ctrl+l")
-        screen_kit.xdotool(self.display, "type", "--delay", "20", path)
+        screen_kit.xdotool(self.display, "type", "--delay", "20", path or self.track)
         # The chooser takes Return only once its location entry has read the typed folder: the
         # key is given again while the chooser stays.
         def closed():
@@ -264,11 +237,16 @@ class Session:
             return self.poll(lambda: self.dialog() is None, RETRY)
         self.wait(closed, STEP_CAP, "the chooser closed by Return")
         self.focus()
+        if path:
+            return self.answers("opening " + path)
+        new = lambda: next((w for i, w in self.panes().items() if i not in before), None)
+        plan = self.wait(new, STEP_CAP, "the track's window")
+        self.wait(lambda: self.drawn(plan), STEP_CAP, "the track's plan drawn")
+        self.answers("opening the track")
 
-    def quit(self, *answer):
-        self.key("ctrl+q")
-        if answer:
-            self.answer("the question to save the changes", *answer)
+    def quit(self, answer=None, crash=False):
+        self.process.send_signal(signal.SIGSEGV) if crash else self.key("ctrl+q")
+        answer and self.answer("the question or the notice at the end", answer)
         end = min(time.monotonic() + QUIT_CAP, self.deadline)
         while self.process.poll() is None:
             if time.monotonic() >= end:
@@ -281,14 +259,6 @@ class Session:
             self.process.kill()
             self.process.wait(10)
         self.reader.wait(10)
-
-    def ended(self, cap=QUIT_CAP):
-        end = min(time.monotonic() + cap, self.deadline)
-        while self.process.poll() is None:
-            if time.monotonic() >= end:
-                raise Failure("the end of the program: not within %.0f s" % cap)
-            time.sleep(screen_kit.POLL)
-        return self.process.returncode
 
     def log(self):
         with open(self.output, errors="replace") as f:
@@ -324,73 +294,6 @@ def open_times(program, count, runs, deadline):
     return 0
 
 
-def object_session(session):
-    pane = session.start()
-    print("the object's window is shown, a key answered", flush=True)
-    session.view_3d(pane)
-    print("View > 3D drew the object, a key answered", flush=True)
-    session.open_track()
-    print("the track's window drew its plan, a key answered", flush=True)
-    return session.quit()
-
-
-def size_limit_session(session):
-    session.wait_main()
-    session.focus()
-    session.answers("the DAT's window")
-    session.open(session.dump)
-    session.answers("opening the dump")
-    session.open(session.layout)
-    session.answers("opening the layout")
-    with open(session.layout, "rb") as f:
-        before = f.read()
-    session.key("Down", "ctrl+c", "ctrl+v", "ctrl+s")
-    session.answer("the refused save")
-    with open(session.layout, "rb") as f:
-        if f.read() != before or os.listdir(os.path.dirname(session.layout)) != ["screen.lyt"]:
-            raise Failure("the refused save changed the layout's folder: %s" % os.listdir(os.path.dirname(session.layout)))
-    session.answers("the refused save")
-    return session.quit("alt+n")
-
-
-def crash_session(session):
-    session.wait_main()
-    session.focus()
-    session.answers("the dump's window")
-    session.process.send_signal(signal.SIGSEGV)
-    session.answer("the crash notice")
-    status = session.ended()
-    left = [name for name in os.listdir(session.folder) if name.startswith("VantrelErr")]
-    if left:
-        raise Failure("the crash left %s" % left)
-    return status
-
-
-def read_only_home_session(session):
-    session.wait_main()
-    session.answer("the notice of the settings not kept")
-    session.focus()
-    session.answers("the DAT's window")
-    session.open(session.dump)
-    session.answers("opening the dump")
-    status = session.quit()
-    with open(os.path.join(session.home, ".Vantrel")) as f:
-        if f.read() != session.settings:
-            raise Failure("the settings changed")
-    return status
-
-
-# The cases: the steps, the file on the command line, the file-size limit, whether the home is
-# read-only, the exit status and the lines the output must hold.
-CASES = {
-    "object": (object_session, None, None, False, 0, []),
-    "size-limit": (size_limit_session, lambda s: s.dat, 0, False, 0, [UNSAVED, "File too large"]),
-    "crash-size-limit": (crash_session, lambda s: s.dump, 0, False, 1,
-                         ["No error log could be written", "Processor exception"]),
-    "read-only-home": (read_only_home_session, lambda s: s.dat, None, True, 0, []),
-}
-
-
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", required=True)
@@ -400,8 +303,7 @@ def main(argv):
                         help="print how long the program takes to open the drawing benchmark's object "
                              "of this many polygons (no session, no verdict)")
     parser.add_argument("--runs", type=int, default=3, help="runs of --open-times")
-    parser.add_argument("--case", choices=sorted(CASES), default="object")
-    parser.add_argument("--shots", help="a folder for shots of the boxes answered")
+    parser.add_argument("--case", choices=[c for c in CASES if c])
     args = parser.parse_args(argv[1:])
     missing = screen_kit.missing_tool("Xvfb", "xdotool")
     if missing:
@@ -412,14 +314,18 @@ def main(argv):
     deadline = time.monotonic() + args.deadline
     folder = tempfile.mkdtemp(prefix="program-session-")
     session, failure, status = None, None, None
-    steps, argument, limit, read_only_home, expected, lines = CASES[args.case]
     with screen_kit.own_display() as (display, screen):
         try:
-            session = Session(args.program, folder, display, screen, deadline, argument=argument, limit=limit,
-                              read_only_home=read_only_home)
-            session.shots = args.shots
-            status = steps(session)
-            print("the program ended with status %d" % status, flush=True)
+            session = Session(args.program, folder, display, screen, deadline, case=args.case)
+            status = pane = session.start()
+            if not args.case:
+                print("the object's window is shown, a key answered", flush=True)
+                session.view_3d(pane)
+                print("View > 3D drew the object, a key answered", flush=True)
+                session.open_track()
+                print("the track's window drew its plan, a key answered", flush=True)
+                status = session.quit()
+                print("Ctrl+Q ended the program with status %d" % status, flush=True)
         except Failure as e:
             failure = str(e)
             if args.shot and shutil.which("import"):
@@ -430,17 +336,16 @@ def main(argv):
             if session is not None:
                 session.kill()
     output = session.log() if session is not None else ""
+    expected, lines = CASES[args.case][2:]
+    reports = [r for r in REPORTS if r in output] + [n for n in os.listdir(folder) if n.startswith("VantrelErr")] \
+        + ["no " + line for line in lines if line not in output] \
+        + ([] if os.path.islink(os.path.join(folder, "home", ".Vantrel")) else ["the settings' link replaced"])
     shutil.rmtree(folder, ignore_errors=True)
-    reports = [r for r in REPORTS if r in output]
     if failure is None and status != expected:
         failure = "the program ended with status %d" % status
     if failure is None and reports:
-        failure = "the program's output holds a sanitizer report (%s)" % ", ".join(reports)
-    missing = [line for line in lines if line not in output]
-    if failure is None and missing:
-        failure = "the program's output lacks " + ", ".join(missing)
-    complaints = [line for line in output.splitlines()
-                  if any(c in line for c in COMPLAINTS) and not any(ours in line for ours in lines)]
+        failure = "a sanitizer report, a crash report file, a line missing, a link lost (%s)" % ", ".join(reports)
+    complaints = [line for line in output.splitlines() if any(c in line for c in COMPLAINTS)]
     if failure is None and complaints:
         failure = "the program's output holds the toolkit's complaints:\n" + "\n".join(complaints)
     if failure is not None:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,7 +13,6 @@
 
 #include "Support/TempFolder.h"
 #include "Papy/Model/TdoFile.h"
-#include "Util/AbortHandlerScope.h"
 #include "Util/Exception.h"
 #include "Util/CountedPointer.h"
 #include "Vantrel/Doc/CommonSave.h"
@@ -163,7 +163,7 @@ TEST(CommonSave, RefusedWritesSayCouldNotSave)
         SCOPED_TRACE(c.name);
         rlimit previous{};
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        Velmo::Util::AbortHandlerScope::RefuseWritesPastTheSizeLimit(); // as the program does
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = previous;
         small.rlim_cur = 16;
         if (c.sizeLimit)
@@ -181,6 +181,7 @@ TEST(CommonSave, RefusedWritesSayCouldNotSave)
             text = error.GetText();
         }
         setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, oldHandler);
         if (fullDevice >= 0)
             close(fullDevice);
         fullDevice = -1;

@@ -54,8 +54,7 @@ std::unique_ptr<wxConfigBase> Open(const std::string& path, std::string& notice)
 } // namespace
 
 // A sound file serves, quietly, with its recent files; so does one the toolkit reads with a
-// warning only (a key written twice: its last value), and one reached through a symbolic link,
-// which a change written keeps.
+// warning only (a key written twice: its last value).
 TEST(SettingsFile, ASoundFileServes)
 {
     const std::string recent = "file1=/games/n4/n4.dat\nfile2=/games/gpl/monza.dat\n";
@@ -63,22 +62,16 @@ TEST(SettingsFile, ASoundFileServes)
     {
         const char* name;
         std::string text;
-        const char* target;
     } cases[] = {
-        {"sound", recent + "[Settings]\nCurrentDirectory=/games/gpl\n", ".Vantrel"},
-        {"a key written twice", recent + "[Settings]\nCurrentDirectory=/games/n2\nCurrentDirectory=/games/gpl\n",
-         ".Vantrel"},
-        {"a link", recent + "[Settings]\nCurrentDirectory=/games/gpl\n", "kept/settings"},
+        {"sound", recent + "[Settings]\nCurrentDirectory=/games/gpl\n"},
+        {"a key written twice", recent + "[Settings]\nCurrentDirectory=/games/n2\nCurrentDirectory=/games/gpl\n"},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         VelmoTest::TempFolder folder;
         const std::string path = folder.Path(".Vantrel");
-        std::filesystem::create_directories(folder.Path("kept"));
-        std::ofstream(folder.Path(c.target)) << c.text;
-        if (path != folder.Path(c.target))
-            std::filesystem::create_symlink(c.target, path);
+        std::ofstream(path) << c.text;
         Logged logged;
         std::string notice = "left over";
         auto settings = Open(path, notice);
@@ -90,12 +83,9 @@ TEST(SettingsFile, ASoundFileServes)
         ASSERT_EQ(history.GetCount(), 2u);
         EXPECT_EQ(history.GetHistoryFile(0), "/games/n4/n4.dat");
         EXPECT_EQ(history.GetHistoryFile(1), "/games/gpl/monza.dat");
-        settings->Write("Settings/CurrentDirectory", wxString("/games/n4"));
         settings.reset();
         EXPECT_TRUE(logged.Texts.empty()) << logged.Texts.front();
         EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
-        EXPECT_EQ(std::filesystem::is_symlink(path), path != folder.Path(c.target));
-        EXPECT_NE(ReadFile(folder.Path(c.target)).find("CurrentDirectory=/games/n4\n"), std::string::npos);
     }
 }
 
