@@ -46,7 +46,8 @@ void Copy(char* to, std::size_t capacity, const std::string& from)
     to[n] = 0;
 }
 
-void WriteAll(int fd, const char* data, std::size_t length)
+// False when the system refused a byte (a full disk, the file-size limit).
+bool WriteAll(int fd, const char* data, std::size_t length)
 {
     while (length > 0)
     {
@@ -54,15 +55,16 @@ void WriteAll(int fd, const char* data, std::size_t length)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return;
+            return false;
         data += written;
         length -= std::size_t(written);
     }
+    return true;
 }
 
-void WriteText(int fd, const char* text)
+bool WriteText(int fd, const char* text)
 {
-    WriteAll(fd, text, std::strlen(text));
+    return WriteAll(fd, text, std::strlen(text));
 }
 
 // Appends text to a buffer of the given capacity, cutting what does not fit; the end so far.
@@ -90,11 +92,11 @@ char* AppendDecimal(char* at, const char* end, unsigned long value)
     return Append(at, end, text);
 }
 
-void WriteDecimal(int fd, unsigned value)
+bool WriteDecimal(int fd, unsigned value)
 {
     char text[24];
     AppendDecimal(text, text + sizeof text, value);
-    WriteText(fd, text);
+    return WriteText(fd, text);
 }
 
 // Creates the error file at the path when nothing has that name, else one of this process's
@@ -143,33 +145,24 @@ const char* ComposeNotice()
     return g_notice;
 }
 
-// The first line, then the exception's text.
-void WriteReport(int fd, const Exception& exception)
+// The first line, then the exception's text; false when the system refused a write.
+bool WriteReport(int fd, const Exception& exception)
 {
     U16 a, b, c, d;
     VersionInfo().GetFileVersion(a, b, c, d);
-    WriteText(fd, g_title);
-    WriteText(fd, " Version ");
-    WriteDecimal(fd, a);
-    WriteText(fd, ",");
-    WriteDecimal(fd, b);
-    WriteText(fd, ",");
-    WriteDecimal(fd, c);
-    WriteText(fd, ",");
-    WriteDecimal(fd, d);
-    WriteText(fd, " Error File\n");
+    bool written = WriteText(fd, g_title) && WriteText(fd, " Version ") && WriteDecimal(fd, a) &&
+                   WriteText(fd, ",") && WriteDecimal(fd, b) && WriteText(fd, ",") && WriteDecimal(fd, c) &&
+                   WriteText(fd, ",") && WriteDecimal(fd, d) && WriteText(fd, " Error File\n");
     if (auto* report = dynamic_cast<const XProcessorExceptionWin32*>(&exception))
-        WriteAll(fd, report->GetReport(), report->GetReportLength());
-    else
+        return written && WriteAll(fd, report->GetReport(), report->GetReportLength());
+    try
     {
-        try
-        {
-            std::string text = exception.GetText();
-            WriteAll(fd, text.data(), text.size());
-        }
-        catch (...)
-        {
-        }
+        std::string text = exception.GetText();
+        return written && WriteAll(fd, text.data(), text.size());
+    }
+    catch (...)
+    {
+        return written;
     }
 }
 
@@ -320,19 +313,27 @@ void AbortHandlerGui::Handle(const Exception& exception) noexcept
     if (!g_prepared)
         Prepare();
 
-    // The temporary folder may have gone since it was chosen: the fallback folder is tried next.
-    int fd = CreateReportFile(g_reportPath);
-    if (fd < 0 && std::strcmp(g_fallbackPath, g_reportPath) != 0)
-        fd = CreateReportFile(g_fallbackPath);
-    if (fd < 0)
+    // The temporary folder may have gone since it was chosen, or refuse the report's bytes (a full
+    // disk, the file-size limit): the fallback folder is tried next. A report not written whole is
+    // removed, and when none is, the notice holds the report's text.
+    const char* const folders[] = {g_reportPath, g_fallbackPath};
+    for (const char* path : folders)
     {
-        ShowReportText(exception);
-        _exit(1);
+        if (path == g_fallbackPath && std::strcmp(g_fallbackPath, g_reportPath) == 0)
+            break;
+        const int fd = CreateReportFile(path);
+        if (fd < 0)
+            continue;
+        const bool written = WriteReport(fd, exception);
+        fsync(fd);
+        if (close(fd) == 0 && written)
+        {
+            ShowNotice(g_writtenPath, ComposeNotice());
+            _exit(1);
+        }
+        unlink(g_writtenPath);
     }
-    WriteReport(fd, exception);
-    fsync(fd);
-    close(fd);
-    ShowNotice(g_writtenPath, ComposeNotice());
+    ShowReportText(exception);
     _exit(1);
 }
 } // namespace Velmo::Util

@@ -15,7 +15,9 @@ public:
 };
 
 // Writes the error file, tells the user where it is, and ends the process with exit code 1.
-// When no error file can be written, the user is told so and given the report's text instead.
+// When no error file can be written whole (no folder takes it, the disk is full, the file-size
+// limit is reached), what was written is removed and the user is told so and given the report's
+// text instead.
 // Safe to call from a signal handler when given an XProcessorExceptionWin32.
 class AbortHandlerGui : public AbortHandler
 {

@@ -112,6 +112,11 @@ AbortHandlerScope::AbortHandlerScope()
     m_previousTerminate = std::set_terminate(&OnTerminate);
 }
 
+void AbortHandlerScope::RefuseWritesPastTheSizeLimit() noexcept
+{
+    signal(SIGXFSZ, SIG_IGN);
+}
+
 AbortHandlerScope::~AbortHandlerScope()
 {
     std::set_terminate(m_previousTerminate);

@@ -5,6 +5,12 @@
 // process (SIGTERM, SIGINT, SIGHUP), which remove the temporary files of saves under way
 // (TemporaryFiles) before the process ends as it would have. The destructor restores the previous
 // ones, in reverse order.
+//
+// A write past the process's file-size limit (ulimit -f) raises SIGXFSZ, whose default ends the
+// process: RefuseWritesPastTheSizeLimit, called once at the program's start before anything
+// writes, ignores it for the whole process (and the programs it starts), so that every such write,
+// whoever makes it (a save, the settings, the toolkit's files, the crash report), fails with
+// EFBIG, "File too large", and is refused as a full disk is.
 #include <csignal>
 #include <exception>
 
@@ -17,6 +23,8 @@ public:
     ~AbortHandlerScope();
     AbortHandlerScope(const AbortHandlerScope&) = delete;
     AbortHandlerScope& operator=(const AbortHandlerScope&) = delete;
+
+    static void RefuseWritesPastTheSizeLimit() noexcept;
 
 private:
     static constexpr int FaultSignalCount = 5;

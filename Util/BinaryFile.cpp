@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -89,18 +88,6 @@ int WriteFully(int fd, U64 offset, const U8* data, U64 count)
         done += U64(result);
     }
     return 0;
-}
-
-// A write past the process's file-size limit (ulimit -f) raises SIGXFSZ, whose default action
-// ends the process, the save half-written. Unless the program answers the signal itself, it is
-// ignored, so that such a write fails with EFBIG ("File too large") and is refused as a full disk
-// is. Done at every open for writing, so that a disposition put back since is mended too.
-void RefuseWritesPastTheSizeLimit() noexcept
-{
-    struct sigaction current;
-    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
-        current.sa_handler == SIG_DFL)
-        signal(SIGXFSZ, SIG_IGN);
 }
 
 [[noreturn]] void ThrowOpen(const std::string& path, int error)
@@ -233,8 +220,6 @@ BinaryFile::BinaryFile(const std::string& name, Mode mode)
     m_name = path;
     m_handles->mode = mode;
     m_writable = mode != Mode::Read;
-    if (m_writable)
-        RefuseWritesPastTheSizeLimit();
     Handles& handles = *m_handles;
     struct stat info;
     S64 clock = 0;

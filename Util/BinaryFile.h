@@ -17,9 +17,9 @@
 // file it names and keeps the link; when the file it names is gone, the save makes it where
 // the link points (relative to the link's folder). A link into a missing folder, or a chain of
 // links that loops, is refused with XFileOpen and the system's text. A write the system
-// refuses raises XFileWrite with the system's text ("No space left on device"); a write past the
-// process's file-size limit is one of these ("File too large"), never the signal that would end
-// the process (opening a stream for writing ignores SIGXFSZ unless the program handles it).
+// refuses raises XFileWrite with the system's text ("No space left on device"); so does a write past
+// the process's file-size limit ("File too large") in a program that ignores SIGXFSZ, as the
+// program does from its start (AbortHandlerScope::RefuseWritesPastTheSizeLimit).
 //
 // Names: '\' reads as '/', the name is made absolute and matched without regard to case
 // (for a new file, its folder); the stream's name is that full path. Other writable streams

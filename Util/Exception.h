@@ -42,6 +42,8 @@ class XFileOpen : public RuntimeError
 public:
     XFileOpen(std::string name, std::string systemText);
     std::string GetText() const override;
+    // The system's reason; empty when there is none.
+    const std::string& GetSystemText() const { return m_systemText; }
 
 private:
     std::string m_name;

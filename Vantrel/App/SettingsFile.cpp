@@ -5,12 +5,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include <wx/fileconf.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include "Util/BinaryFile.h"
+#include "Util/Exception.h"
 #include "Vantrel/Doc/PathText.h"
 
 namespace
@@ -44,10 +49,69 @@ private:
     wxLog* m_previous;
 };
 
-// The settings of the file at path, which is absolute: the toolkit is not asked for its folders.
-wxConfigBase* MakeConfig(const wxString& application, const wxString& vendor, const wxString& path)
+// The settings of the file at path, which is absolute (the toolkit is not asked for its folders),
+// written as documents are saved (Util::BinaryFile: a new file beside the target put in its place
+// once written and synced; through a symbolic link, which stays), not by the toolkit's own flush,
+// which would put a plain file in a link's place. Written only when their text changed, and never
+// when not kept.
+class SavedSettings : public wxFileConfig
 {
-    return new wxFileConfig(application, vendor, path, wxString(), wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
+public:
+    SavedSettings(const wxString& application, const wxString& vendor, const wxString& path, bool kept)
+        : wxFileConfig(application, vendor, path, wxString(), wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH),
+          m_path(CPathText::FromWx(path)), m_kept(kept)
+    {
+    }
+    // Before the toolkit's destructor, which would flush them its own way.
+    ~SavedSettings() override { Flush(); }
+
+    // A write the system refuses is logged, in the program's words.
+    bool Flush(bool = false) override
+    {
+        // Save marks the settings written, for the toolkit's destructor too.
+        wxMemoryOutputStream text;
+        if (!Save(text) || !m_kept)
+            return m_kept;
+        std::string bytes(text.GetLength(), '\0');
+        text.CopyTo(bytes.data(), bytes.size());
+        std::ifstream current(m_path, std::ios::binary);
+        if (std::string(std::istreambuf_iterator<char>(current), {}) == bytes)
+            return true;
+        try
+        {
+            std::unique_ptr<Velmo::Util::BinaryFile> file(Velmo::Util::BinaryFile::CreateAlways(m_path));
+            file->Write(Velmo::U32(bytes.size()), bytes.data());
+            file->Commit();
+            return true;
+        }
+        catch (const Velmo::Util::Exception& error)
+        {
+            std::string reason = error.GetText();
+            while (!reason.empty() && reason.back() == '\n')
+                reason.pop_back();
+            wxLogError("%s", wxString::FromUTF8("The settings were not saved.\n" + reason));
+            return false;
+        }
+    }
+
+private:
+    const std::string m_path;
+    const bool m_kept;
+};
+
+// Why the settings file cannot be written where it is, as a save finds it (its folder, or the file,
+// refuses); empty when it can.
+std::string Unwritable(const std::string& path)
+{
+    try
+    {
+        std::unique_ptr<Velmo::Util::BinaryFile>(Velmo::Util::BinaryFile::CreateAlways(path));
+        return std::string();
+    }
+    catch (const Velmo::Util::XFileOpen& error)
+    {
+        return error.GetSystemText().empty() ? std::string("it cannot be made") : error.GetSystemText();
+    }
 }
 
 std::string SystemText(int error)
@@ -105,12 +169,16 @@ wxConfigBase* CSettingsFile::Open(const wxString& application, const wxString& v
 {
     notice.clear();
     const std::string reason = Refusal(path);
+    const std::string name = CPathText::FromWx(path);
     if (reason.empty())
     {
+        const std::string refused = Unwritable(name);
+        if (!refused.empty())
+            notice = "The settings file " + name + " cannot be written: " + refused +
+                     ".\nThe settings and the recent-file list are not kept this run.";
         FirstComplaint quiet;
-        return MakeConfig(application, vendor, path);
+        return new SavedSettings(application, vendor, path, refused.empty());
     }
-    const std::string name = CPathText::FromWx(path);
     std::string aside;
     for (int attempt = 1; attempt <= 100 && aside.empty(); ++attempt)
     {
@@ -124,7 +192,7 @@ wxConfigBase* CSettingsFile::Open(const wxString& application, const wxString& v
     }
     notice = NoticeText(name, reason, aside);
     if (!aside.empty())
-        return MakeConfig(application, vendor, path);
+        return new SavedSettings(application, vendor, path, true);
     // Left where it is: settings of this run only, never written over it.
     wxMemoryInputStream empty("", 0);
     return new wxFileConfig(empty);

@@ -7,7 +7,10 @@
 // "<name>.damaged", "<name>.damaged-2", ...), and the program starts with its defaults and a
 // file of its own. Set aside or not, the user is told once, in a plain notice. A file the
 // toolkit reads with a warning only (a key written twice, of which it takes the last value)
-// serves, without a notice.
+// serves, without a notice. The file is written as documents are saved (through a symbolic link,
+// which stays; a new file put in its place once whole), when the settings changed. A file that
+// cannot be written where it is (a home that may not be written) serves as read, with a notice
+// that the settings and the recent-file list are not kept this run, and is never written.
 #include <cstdint>
 #include <string>
 

@@ -3,6 +3,8 @@
 
 #include <wx/init.h>
 
+#include "Util/AbortHandlerScope.h"
+#include "Vantrel/App/RecentFiles.h"
 #include "Vantrel/App/VantrelApp.h"
 #include "Vantrel/Doc/PathText.h"
 
@@ -14,6 +16,9 @@ wxIMPLEMENT_APP_NO_MAIN(CVantrelApp);
 // opens or its message is shown.
 int main(int argc, char** argv)
 {
+    // Before the toolkit starts and writes anything of its own (its recent-file list, the settings).
+    Velmo::Util::AbortHandlerScope::RefuseWritesPastTheSizeLimit();
+    CRecentFiles::QuietUnwritableDesktopList();
     std::vector<wxString> arguments;
     for (int i = 0; i < argc; ++i)
         arguments.push_back(CPathText::ToWx(std::string(argv[i], std::strlen(argv[i]))));

@@ -491,10 +491,9 @@ TEST(BinaryFile, SaveThroughADanglingLinkMakesTheFileItNames)
     }
 }
 
-// A full disk, made with a file-size limit (which holds for root too) in a child process:
-// the failing save reports XFileWrite with the system's reason, the process lives on although
-// SIGXFSZ is left at its default (which ends the process, as under `ulimit -f`), no temporary
-// is left and the original stays byte for byte.
+// A full disk, made with a file-size limit (which holds for root too) in a child process that
+// ignores SIGXFSZ, as the program does from its start: the failing save reports XFileWrite with the
+// system's reason, no temporary is left and the original stays byte for byte.
 TEST(BinaryFile, SaveThatRunsOutOfSpaceLeavesTheOriginal)
 {
     TempFolder folder;
@@ -504,7 +503,7 @@ TEST(BinaryFile, SaveThatRunsOutOfSpaceLeavesTheOriginal)
     ASSERT_GE(child, 0);
     if (child == 0)
     {
-        signal(SIGXFSZ, SIG_DFL);
+        signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = {4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
         int status = 1;

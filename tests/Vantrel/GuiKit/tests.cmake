@@ -121,6 +121,11 @@ if(VELMO_XVFB_RUN)
            $<TARGET_FILE:VantrelViewGuiTests> --suite-file=ReportBoxTest.cpp)
   set_tests_properties(VantrelGui.View.ReportBoxScaledTest PROPERTIES LABELS gui TIMEOUT 400 ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${VANTREL_LSAN_SUPPRESSIONS_FILE};GDK_SCALE=2;VELMO_GUI_SCREEN=1150x720x24")
+  foreach(case size-limit crash-size-limit read-only-home)
+    add_test(NAME VantrelGui.Shell.ProgramSession.${case} COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/Vantrel/Shell/Gui/program_session.py
+             --program $<TARGET_FILE:vantrel> --case ${case} --shot ${PROJECT_BINARY_DIR}/artifacts/program_session/${case}.png)
+    set_tests_properties(VantrelGui.Shell.ProgramSession.${case} PROPERTIES LABELS gui TIMEOUT 400)
+  endforeach()
 endif()
 
 # The suppressions of the suites that drive the real file chooser keep our own leaks in sight: a

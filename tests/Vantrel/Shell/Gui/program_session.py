@@ -18,7 +18,7 @@ thread, so a program that hangs in its drawing answers no key. Every wait polls 
 and has a cap, and the whole session a deadline: a cap reached fails the test, naming the step.
 The test passes when every step was seen, the program ended with exit status 0 and its output
 holds no sanitizer report (an error, a leak report, a runtime error) and no complaint of the
-toolkit's (a GTK critical or warning, pixman's refusal).
+toolkit's (a GTK critical or warning, pixman's refusal), its settings' link kept; the CASES: limits().
 
 Usage: program_session.py --program PATH [--deadline SECONDS] [--shot PNG]
        program_session.py --program PATH --open-times POLYGONS [--runs N]
@@ -27,6 +27,8 @@ Usage: program_session.py --program PATH [--deadline SECONDS] [--shot PNG]
 """
 import argparse
 import os
+import resource
+import signal
 import shutil
 import subprocess
 import sys
@@ -39,6 +41,8 @@ sys.path.insert(0, os.path.join(TESTS, "Vantrel", "View", "Gui"))
 sys.path.insert(0, os.path.join(TESTS, "Papy", "Track"))
 import program_response as screen_kit  # noqa: E402  the screen read through Xlib, the keys
 import trk  # noqa: E402  the independent track generator
+sys.path[:0] = [os.path.join(TESTS, "Papy", "Container"), os.path.join(TESTS, "Papy", "Race")]
+import datfile, race  # noqa: E402  the DAT containers' and the layouts' generators
 
 GPL3DO = os.path.join(TESTS, "Papy", "GPL", "gpl3do.py")
 # The drawing benchmark's object, of few polygons: drawn at once, even in the sanitizer build.
@@ -53,6 +57,10 @@ RETRY = 2.0
 REPORTS = ("ERROR: AddressSanitizer", "LeakSanitizer", "runtime error")
 # The toolkit's complaints of a layout or a drawing it refused: ours, as for the GUI suites.
 COMPLAINTS = ("Gtk-CRITICAL **", "Gtk-WARNING **", "*** BUG ***")
+CASES = {None: (None, False, 0, []),  # the file-size limit, a read-only home, the exit status, the output's lines
+         "size-limit": (0, False, 0, ["Error: The settings were not saved."]),
+         "crash-size-limit": (0, False, 1, ["No error log could be written", "Processor exception"]),
+         "read-only-home": (None, True, 0, [])}
 
 
 class Failure(Exception):
@@ -60,7 +68,7 @@ class Failure(Exception):
 
 
 class Session:
-    def __init__(self, program, folder, display, screen, deadline, opened=None):
+    def __init__(self, program, folder, display, screen, deadline, opened=None, case=None):
         self.folder, self.display, self.screen, self.deadline = folder, display, screen, deadline
         self.home = os.path.join(folder, "home")
         os.makedirs(self.home)
@@ -78,10 +86,21 @@ class Session:
         self.track = os.path.join(folder, "corners.trk")
         with open(self.track, "wb") as f:
             f.write(trk.write_gpl(trk.gpl_corners()))
+        self.case, (limit, read_only, _, _) = case, CASES[case]
+        self.dat, self.dump, self.layout = (os.path.join(folder, n) for n in ("c.dat", "notes.xyz", "screen.lyt"))
+        os.symlink("settings", os.path.join(self.home, ".Vantrel"))
+        for path, data in ((self.dat, datfile.sample_archives()["icr2-valid.dat"][0]), (self.dump, b"W" * 4096),
+                           (self.layout, race.lyt_samples()[0]["screen.lyt"])):
+            open(path, "wb").write(data)
+        # A read-only home (for the superuser a read-only mount); the output through a pipe: no size limit there.
+        mount = ["unshare", "-m", "sh", "-c", 'mount -o bind,ro "$0" "$0" && exec "$@"', self.home]
+        os.chmod(self.home, 0o555 if read_only else 0o755)
         self.started = time.monotonic()
-        with open(self.output, "w") as log:
-            self.process = subprocess.Popen([program, self.object], env=env, stdout=log,
-                                            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        self.process = subprocess.Popen(
+            (mount if read_only and os.geteuid() == 0 else []) + [program, self.dat if case else self.object],
+            env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+            preexec_fn=lambda: limit is None or resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY)))
+        self.reader = subprocess.Popen(["cat"], stdin=self.process.stdout, stdout=open(self.output, "w"))
         self.main = None
         self.pane_shown = None
 
@@ -122,6 +141,12 @@ class Session:
         return next((w for w in self.shown() if not w.override and w.id != self.main.id
                      and w.width >= 300 and w.height >= 200), None)
 
+    def answer(self, what, key="Return"):  # a message box, of any height: the key until it goes
+        box = lambda: next((w for w in self.shown() if not w.override and w.id != self.main.id and w.width >= 300), None)
+        shown = self.wait(box, STEP_CAP, what)
+        self.wait(lambda: screen_kit.xdotool(self.display, "windowfocus", "--sync", str(shown.id), "key", key)
+                  or self.poll(lambda: box() is None, RETRY), STEP_CAP, what + " answered")
+
     def panes(self):
         """The shown child windows of the main window of a pane's size (each OpenGL canvas has a
         window of its own)."""
@@ -161,6 +186,8 @@ class Session:
             shown = [w for w in self.shown() if not w.override and w.width >= 400]
             return max(shown, key=screen_kit.Window.area) if shown else None
         self.main = self.wait(main, START_CAP, "the main window")
+        if self.case:
+            return self.limits()
         pane = self.wait(lambda: max(self.panes().values(), key=screen_kit.Window.area, default=None),
                          START_CAP, "the 3D object's window")
         self.pane_shown = time.monotonic()
@@ -177,12 +204,30 @@ class Session:
         self.wait(lambda: self.drawn(pane), STEP_CAP, "the object drawn by View > 3D")
         self.answers("View > 3D")
 
-    def open_track(self):
+    def limits(self):
+        """A read-only home: its notice, Return, Ctrl+Q. Under `ulimit -f 0`: SIGSEGV, the report's notice,
+        Return; or a dump and a layout opened, the layout edited, its save refused, Ctrl+Q, No."""
+        if self.case == "read-only-home":
+            self.answer("the notice of the settings not kept")
+        self.focus()
+        self.answers("the DAT's window")
+        if self.case != "size-limit":
+            return self.quit(*(("Return", True) if self.case == "crash-size-limit" else ()))
+        for path in (self.dump, self.layout):
+            self.open_track(path)
+        before = open(self.layout, "rb").read()
+        self.key("Down", "ctrl+c", "ctrl+v", "ctrl+s")
+        self.answer("the refused save")
+        if open(self.layout, "rb").read() != before or [n for n in os.listdir(self.folder) if "screen" in n] != ["screen.lyt"]:
+            raise Failure("the refused save changed the layout or left a file beside it")
+        return self.quit("alt+n")
+
+    def open_track(self, path=None):
         before = set(self.panes())
         self.key("ctrl+o")
         self.wait(self.dialog, STEP_CAP, "File Open's chooser")
         self.key("ctrl+l")
-        screen_kit.xdotool(self.display, "type", "--delay", "20", self.track)
+        screen_kit.xdotool(self.display, "type", "--delay", "20", path or self.track)
         # The chooser takes Return only once its location entry has read the typed folder: the
         # key is given again while the chooser stays.
         def closed():
@@ -192,13 +237,16 @@ class Session:
             return self.poll(lambda: self.dialog() is None, RETRY)
         self.wait(closed, STEP_CAP, "the chooser closed by Return")
         self.focus()
+        if path:
+            return self.answers("opening " + path)
         new = lambda: next((w for i, w in self.panes().items() if i not in before), None)
         plan = self.wait(new, STEP_CAP, "the track's window")
         self.wait(lambda: self.drawn(plan), STEP_CAP, "the track's plan drawn")
         self.answers("opening the track")
 
-    def quit(self):
-        self.key("ctrl+q")
+    def quit(self, answer=None, crash=False):
+        self.process.send_signal(signal.SIGSEGV) if crash else self.key("ctrl+q")
+        answer and self.answer("the question or the notice at the end", answer)
         end = min(time.monotonic() + QUIT_CAP, self.deadline)
         while self.process.poll() is None:
             if time.monotonic() >= end:
@@ -210,6 +258,7 @@ class Session:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait(10)
+        self.reader.wait(10)
 
     def log(self):
         with open(self.output, errors="replace") as f:
@@ -254,6 +303,7 @@ def main(argv):
                         help="print how long the program takes to open the drawing benchmark's object "
                              "of this many polygons (no session, no verdict)")
     parser.add_argument("--runs", type=int, default=3, help="runs of --open-times")
+    parser.add_argument("--case", choices=[c for c in CASES if c])
     args = parser.parse_args(argv[1:])
     missing = screen_kit.missing_tool("Xvfb", "xdotool")
     if missing:
@@ -266,15 +316,16 @@ def main(argv):
     session, failure, status = None, None, None
     with screen_kit.own_display() as (display, screen):
         try:
-            session = Session(args.program, folder, display, screen, deadline)
-            pane = session.start()
-            print("the object's window is shown, a key answered", flush=True)
-            session.view_3d(pane)
-            print("View > 3D drew the object, a key answered", flush=True)
-            session.open_track()
-            print("the track's window drew its plan, a key answered", flush=True)
-            status = session.quit()
-            print("Ctrl+Q ended the program with status %d" % status, flush=True)
+            session = Session(args.program, folder, display, screen, deadline, case=args.case)
+            status = pane = session.start()
+            if not args.case:
+                print("the object's window is shown, a key answered", flush=True)
+                session.view_3d(pane)
+                print("View > 3D drew the object, a key answered", flush=True)
+                session.open_track()
+                print("the track's window drew its plan, a key answered", flush=True)
+                status = session.quit()
+                print("Ctrl+Q ended the program with status %d" % status, flush=True)
         except Failure as e:
             failure = str(e)
             if args.shot and shutil.which("import"):
@@ -285,12 +336,15 @@ def main(argv):
             if session is not None:
                 session.kill()
     output = session.log() if session is not None else ""
+    expected, lines = CASES[args.case][2:]
+    reports = [r for r in REPORTS if r in output] + [n for n in os.listdir(folder) if n.startswith("VantrelErr")] \
+        + ["no " + line for line in lines if line not in output] \
+        + ([] if os.path.islink(os.path.join(folder, "home", ".Vantrel")) else ["the settings' link replaced"])
     shutil.rmtree(folder, ignore_errors=True)
-    reports = [r for r in REPORTS if r in output]
-    if failure is None and status != 0:
+    if failure is None and status != expected:
         failure = "the program ended with status %d" % status
     if failure is None and reports:
-        failure = "the program's output holds a sanitizer report (%s)" % ", ".join(reports)
+        failure = "a sanitizer report, a crash report file, a line missing, a link lost (%s)" % ", ".join(reports)
     complaints = [line for line in output.splitlines() if any(c in line for c in COMPLAINTS)]
     if failure is None and complaints:
         failure = "the program's output holds the toolkit's complaints:\n" + "\n".join(complaints)
@@ -298,7 +352,7 @@ def main(argv):
         print("FAILED: " + failure)
         print("the program's output:\n" + output)
         return 1
-    print("passed: every step seen, exit status 0, no sanitizer report")
+    print("passed: every step seen, exit status %d, no sanitizer report" % expected)
     return 0
 
 
