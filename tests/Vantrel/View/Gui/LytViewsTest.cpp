@@ -7,8 +7,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
-#include <wx/dataview.h>
 #include <wx/menu.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -20,6 +20,7 @@
 #include "Vantrel/Doc/LytDoc.h"
 #include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Rows/LytListing.h"
+#include "Vantrel/View/FieldList.h"
 #include "Vantrel/View/LytListView.h"
 #include "Vantrel/View/LytSplitterFrame.h"
 #include "Vantrel/View/LytTreeView.h"
@@ -98,11 +99,7 @@ protected:
         frame->UpdateMenus();
         return frame->GetMenuBar()->IsEnabled(id);
     }
-    // An edit ends with the list built again, never with the control keeping the typed text.
-    void Edit(int row, const std::string& text)
-    {
-        EXPECT_FALSE(EndEdit(row, text)) << "the control keeps its text; the list is built again";
-    }
+    void Edit(int row, const std::string& text) { EXPECT_TRUE(EndEdit(row, text)); }
 
     std::vector<Listed> listed;
 };
@@ -115,12 +112,16 @@ TEST_F(LytViews, TheTreeAndTheListShowTheGeneratorsValues)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetViews(), (std::vector<CVantrelView*>{tree, list}));
     EXPECT_EQ(frame->GetSplitters().front()->GetSashPosition(), 192);
-    wxDataViewListCtrl* control = list->GetList();
-    ASSERT_EQ(control->GetColumnCount(), 2u);
-    EXPECT_EQ(control->GetColumn(0)->GetTitle(), "Field");
-    EXPECT_EQ(control->GetColumn(0)->GetWidth(), 100);
-    EXPECT_EQ(control->GetColumn(1)->GetTitle(), "Value");
-    EXPECT_GE(control->GetColumn(1)->GetWidth(), 500) << "the last column takes the rest";
+    CFieldList* control = list->GetList();
+    ASSERT_EQ(control->GetColumnCount(), 2);
+    for (const auto& [column, title, width] : {std::tuple{0, "Field", 100}, {1, "Value", 500}})
+    {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
+        ASSERT_TRUE(control->GetColumn(column, heading));
+        EXPECT_EQ(heading.GetText(), title);
+        EXPECT_EQ(control->GetColumnWidth(column), width);
+    }
 
     std::vector<std::string> names;
     for (const Listed& c : listed)
@@ -169,10 +170,7 @@ TEST_F(LytViews, AnEditIsStoredAsTheFileReadsItAndSaved)
 TEST_F(LytViews, TypingInTheValueColumnEditsTheControl)
 {
     Select(0);
-    wxDataViewListCtrl* control = list->GetList();
-    control->SetFocus();
-    control->EditItem(control->RowToItem(XRow), control->GetColumn(1));
-    Pump();
+    ASSERT_TRUE(list->StartEdit(XRow));
     wxUIActionSimulator keys;
     keys.Char('a', wxMOD_CONTROL);
     keys.Text("42x");
