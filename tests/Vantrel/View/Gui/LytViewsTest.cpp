@@ -24,6 +24,7 @@
 #include "Vantrel/View/LytListView.h"
 #include "Vantrel/View/LytSplitterFrame.h"
 #include "Vantrel/View/LytTreeView.h"
+#include "Vantrel/View/TreeView.h"
 
 using namespace GuiTest;
 
@@ -246,4 +247,53 @@ TEST_F(LytViews, DeletingRenumbersAndTheLastDeleteEmptiesTheList)
     ASSERT_EQ(messages.Texts.size(), 1u);
     EXPECT_NE(messages.Texts[0].find("index != -1"), std::string::npos) << messages.Texts[0];
     EXPECT_EQ(document->GetFile()->GetControlCount(), 0);
+}
+
+// Every edit a mouse reaches, by keys: F2 and Return on a field open its editor (Escape closes
+// it), the Menu key and Shift+F10 on a control open the Edit menu's commands there, enabled as in
+// the menu (Copy chosen: Paste is enabled the next time); F10 alone opens nothing.
+TEST_F(LytViews, KeysReachEveryEdit)
+{
+    Select(0);
+    std::vector<std::string> menus;
+    const CTreeView::PopupPresenter previous = CTreeView::SetPopupPresenter([&](wxWindow&, wxMenu& menu, const wxPoint&) {
+        std::string shown;
+        for (wxMenuItem* item : menu.GetMenuItems())
+            shown += item->GetItemLabelText().utf8_string() + (item->IsEnabled() ? " " : "(off) ");
+        menus.push_back(shown);
+        return int(ID_EDIT_COPY);
+    });
+    CFieldList& fields = *list->GetList();
+    wxWindow& control = *tree->GetTree();
+    const struct
+    {
+        wxWindow* window;
+        int key, modifiers;
+        bool edits;
+        std::vector<std::string> menus;
+    } keys[] = {{&fields, WXK_F2, 0, true, {}},
+                {&fields, WXK_RETURN, 0, true, {}},
+                {&control, WXK_MENU, 0, false, {"Copy Paste(off) Delete "}},
+                {&control, WXK_F10, wxMOD_SHIFT, false, {"Copy Paste Delete "}},
+                {&control, WXK_F10, 0, false, {}}};
+    wxUIActionSimulator user;
+    for (const auto& key : keys)
+    {
+        SCOPED_TRACE(std::to_string(key.key) + " " + std::to_string(key.modifiers));
+        menus.clear();
+        fields.SetItemState(XRow, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+        key.window->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == key.window; }));
+        user.Char(key.key, key.modifiers);
+        EXPECT_EQ(PumpUntil([&] { return list->GetEditor() != nullptr; }, key.edits ? 5000 : 300), key.edits);
+        EXPECT_EQ(menus, key.menus);
+        if (!key.edits)
+            continue;
+        EXPECT_EQ(list->GetEditor()->GetValue(), "10");
+        user.Char(WXK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([&] { return list->GetEditor() == nullptr; }));
+    }
+    CTreeView::SetPopupPresenter(previous);
+    EXPECT_EQ(tree->GetSelectedControl(), 0);
+    EXPECT_FALSE(document->IsModified());
 }
