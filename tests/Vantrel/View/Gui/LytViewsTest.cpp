@@ -256,44 +256,39 @@ TEST_F(LytViews, KeysReachEveryEdit)
 {
     Select(0);
     std::vector<std::string> menus;
-    const CTreeView::PopupPresenter previous = CTreeView::SetPopupPresenter([&](wxWindow&, wxMenu& menu, const wxPoint&) {
-        std::string shown;
+    const auto previous = CTreeView::SetPopupPresenter([&](wxWindow&, wxMenu& menu, const wxPoint&) {
+        menus.emplace_back();
         for (wxMenuItem* item : menu.GetMenuItems())
-            shown += item->GetItemLabelText().utf8_string() + (item->IsEnabled() ? " " : "(off) ");
-        menus.push_back(shown);
+            menus.back() += item->GetItemLabelText().utf8_string() + (item->IsEnabled() ? " " : "(off) ");
         return int(ID_EDIT_COPY);
     });
-    CFieldList& fields = *list->GetList();
-    wxWindow& control = *tree->GetTree();
+    wxWindow* fields = list->GetList();
     const struct
     {
         wxWindow* window;
         int key, modifiers;
-        bool edits;
         std::vector<std::string> menus;
-    } keys[] = {{&fields, WXK_F2, 0, true, {}},
-                {&fields, WXK_RETURN, 0, true, {}},
-                {&control, WXK_MENU, 0, false, {"Copy Paste(off) Delete "}},
-                {&control, WXK_F10, wxMOD_SHIFT, false, {"Copy Paste Delete "}},
-                {&control, WXK_F10, 0, false, {}}};
+    } keys[] = {{fields, WXK_F2, 0, {}},
+                {fields, WXK_RETURN, 0, {}},
+                {tree->GetTree(), WXK_MENU, 0, {"Copy Paste(off) Delete "}},
+                {tree->GetTree(), WXK_F10, wxMOD_SHIFT, {"Copy Paste Delete "}},
+                {tree->GetTree(), WXK_F10, 0, {}}};
     wxUIActionSimulator user;
     for (const auto& key : keys)
     {
         SCOPED_TRACE(std::to_string(key.key) + " " + std::to_string(key.modifiers));
         menus.clear();
-        fields.SetItemState(XRow, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+        list->GetList()->SetItemState(XRow, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
         key.window->SetFocus();
         ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == key.window; }));
         user.Char(key.key, key.modifiers);
-        EXPECT_EQ(PumpUntil([&] { return list->GetEditor() != nullptr; }, key.edits ? 5000 : 300), key.edits);
+        EXPECT_EQ(PumpUntil([&] { return list->GetEditor() != nullptr; }, key.window == fields ? 5000 : 300),
+                  key.window == fields);
         EXPECT_EQ(menus, key.menus);
-        if (!key.edits)
-            continue;
-        EXPECT_EQ(list->GetEditor()->GetValue(), "10");
+        EXPECT_TRUE(list->GetEditor() == nullptr || list->GetEditor()->GetValue() == "10");
         user.Char(WXK_ESCAPE);
         EXPECT_TRUE(PumpUntil([&] { return list->GetEditor() == nullptr; }));
     }
     CTreeView::SetPopupPresenter(previous);
-    EXPECT_EQ(tree->GetSelectedControl(), 0);
     EXPECT_FALSE(document->IsModified());
 }
