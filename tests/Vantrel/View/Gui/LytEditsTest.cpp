@@ -14,7 +14,6 @@
 
 #include "GuiKit.h"
 #include "LytWindow.h"
-#include "MessageAnswer.h"
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Papy/Factory/MakeFacets.h"
 #include "Papy/Race/LytFile.h"
@@ -250,7 +249,6 @@ TEST_F(LytEdits, AnEditInProgressIsTakenOrRefusedBeforeAnyKeyActs)
             user.Text(typed.c_str());
             ASSERT_TRUE(PumpUntil([&] { return editor->GetValue() == typed; }));
             Messages messages;
-            wxString asked;
             const auto act = [&] {
                 wxTreeCtrl& control = *tree->GetTree();
                 wxTreeItemIdValue cookie;
@@ -266,18 +264,14 @@ TEST_F(LytEdits, AnEditInProgressIsTakenOrRefusedBeforeAnyKeyActs)
             const bool refused = !valid && move.key != WXK_ESCAPE;
             if (valid && move.asks)
             {
-                wxTEST_DIALOG(act(), MessageAnswer(wxID_CANCEL, &asked));
+                wxTEST_DIALOG(act(), wxExpectModal<wxMessageDialog>(wxID_CANCEL));
             }
             else
                 act();
             if (DocumentCount() != 1)
-            {
                 document = nullptr;
-                ADD_FAILURE() << "the window closed";
-                continue;
-            }
-            const std::string refusal = ValueParse::CheckStored(99999999999, StoredNumber::Signed32);
-            EXPECT_EQ(messages.Texts, std::vector<std::string>(refused ? 1 : 0, refusal));
+            ASSERT_NE(document, nullptr) << "the window closed";
+            EXPECT_EQ(messages.Texts, std::vector<std::string>(refused ? 1 : 0, ValueParse::CheckStored(99999999999, StoredNumber::Signed32)));
             EXPECT_EQ(list->GetEditor(), refused ? editor : nullptr);
             EXPECT_EQ(editor->GetValue(), typed);
             EXPECT_TRUE(!refused || wxWindow::FindFocus() == editor);

@@ -7,7 +7,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <tuple>
 
 #include <wx/menu.h>
 #include <wx/treectrl.h>
@@ -24,7 +23,6 @@
 #include "Vantrel/View/LytListView.h"
 #include "Vantrel/View/LytSplitterFrame.h"
 #include "Vantrel/View/LytTreeView.h"
-#include "Vantrel/View/TreeView.h"
 
 using namespace GuiTest;
 
@@ -115,14 +113,10 @@ TEST_F(LytViews, TheTreeAndTheListShowTheGeneratorsValues)
     EXPECT_EQ(frame->GetSplitters().front()->GetSashPosition(), 192);
     CFieldList* control = list->GetList();
     ASSERT_EQ(control->GetColumnCount(), 2);
-    for (const auto& [column, title, width] : {std::tuple{0, "Field", 100}, {1, "Value", 500}})
-    {
-        wxListItem heading;
-        heading.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
-        ASSERT_TRUE(control->GetColumn(column, heading));
-        EXPECT_EQ(heading.GetText(), title);
-        EXPECT_EQ(control->GetColumnWidth(column), width);
-    }
+    wxListItem heading;
+    heading.SetMask(wxLIST_MASK_TEXT);
+    EXPECT_TRUE(control->GetColumn(0, heading) && heading.GetText() == "Field" && control->GetColumnWidth(0) == 100);
+    EXPECT_TRUE(control->GetColumn(1, heading) && heading.GetText() == "Value" && control->GetColumnWidth(1) == 500);
 
     std::vector<std::string> names;
     for (const Listed& c : listed)
