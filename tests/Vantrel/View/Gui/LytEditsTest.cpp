@@ -271,7 +271,8 @@ TEST_F(LytEdits, AnEditInProgressIsTakenOrRefusedBeforeAnyKeyActs)
             if (DocumentCount() != 1)
                 document = nullptr;
             ASSERT_NE(document, nullptr) << "the window closed";
-            EXPECT_EQ(messages.Texts, std::vector<std::string>(refused ? 1 : 0, ValueParse::CheckStored(99999999999, StoredNumber::Signed32)));
+            EXPECT_EQ(messages.Texts, std::vector<std::string>(refused ? 1 : 0, ValueParse::CheckStored(
+                                                                                  99999999999, StoredNumber::Signed32)));
             EXPECT_EQ(list->GetEditor(), refused ? editor : nullptr);
             EXPECT_EQ(editor->GetValue(), typed);
             EXPECT_TRUE(!refused || wxWindow::FindFocus() == editor);
