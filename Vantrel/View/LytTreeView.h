@@ -9,6 +9,8 @@
 // (MaxPaneItems), as the track tree lists its first segments, and its notice says so (CutText).
 // The controls after them stay in the file, unlisted: a control pasted after the last one listed
 // is one of them (nothing is selected then); deleting a listed control brings the next one in.
+// A right click on an item selects it and opens the Edit menu's three commands there, as do the
+// Menu key and Shift+F10 for the selected item.
 #include "Vantrel/View/TreeView.h"
 
 class CLytDoc;
@@ -36,12 +38,16 @@ protected:
     long GetTreeStyle() const override;
     // The controls' items have no children.
     std::size_t Fill(const wxTreeItemId& item, std::size_t allowance) override;
+    void ContextMenuKey(const wxTreeItemId& item) override;
 
 private:
     CLytDoc* GetLytDocument() const;
     // The items follow the model's: the same order, texts and controls.
     void Sync();
     void OnSelectionChanged(wxTreeEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    // The Edit menu's commands in a popup at a point of the tree.
+    void EditMenuAt(const wxPoint& point);
 
     wxDECLARE_DYNAMIC_CLASS(CLytTreeView);
 };

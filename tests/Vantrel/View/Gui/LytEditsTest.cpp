@@ -2,15 +2,15 @@
 // that the user discards on closing are gone when the file is opened again, and never reach a
 // later save (the saved file is the generator's with only the saved edit); a typed name that the
 // file's code page cannot hold is refused with a message and the old name stays; a layout made
-// by File New has nothing to save.
+// by File New has nothing to save. An edit in progress is taken or refused before any key acts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include <wx/dataview.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "GuiKit.h"
 #include "LytWindow.h"
@@ -25,6 +25,8 @@
 #include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Frame/DocChildFrame.h"
 #include "Vantrel/Rows/LytEditor.h"
+#include "Vantrel/Text/ValueParse.h"
+#include "Vantrel/View/FieldList.h"
 #include "Vantrel/View/LytListView.h"
 #include "Vantrel/View/LytTreeView.h"
 
@@ -206,4 +208,79 @@ TEST_F(LytEdits, ASaveOverAnotherCachedLayoutIsWhatThatLayoutsNextOpenShows)
     list = ViewOf<CLytListView>(document);
     Select(0);
     EXPECT_EQ(Value(XRow), "12");
+}
+
+// An editor opened by F2 with a value typed, then a key or a click: a value X holds is taken
+// before the key acts (the closing keys then ask about the change: Cancel keeps the window); one
+// it cannot hold is refused in words, the editor left open and focused with the text, and the
+// key does nothing else. Escape alone cancels.
+TEST_F(LytEdits, AnEditInProgressIsTakenOrRefusedBeforeAnyKeyActs)
+{
+    constexpr int Click = 0, Ctrl = wxMOD_CONTROL;
+    const struct
+    {
+        const char* name;
+        int key, modifiers;
+        bool asks;
+    } moves[] = {{"Tab", WXK_TAB, 0, false},           {"Shift+Tab", WXK_TAB, wxMOD_SHIFT, false},
+                 {"F6", WXK_F6, 0, false},             {"Ctrl+Tab", WXK_TAB, Ctrl, false},
+                 {"Ctrl+PageDown", WXK_PAGEDOWN, Ctrl, false}, {"Ctrl+F4", WXK_F4, Ctrl, true},
+                 {"Ctrl+W", 'w', Ctrl, true},          {"Ctrl+Q", 'q', Ctrl, true},
+                 {"F5", WXK_F5, 0, false},             {"Ctrl+S", 's', Ctrl, false},
+                 {"a click on the tree", Click, 0, false}, {"Escape", WXK_ESCAPE, 0, false}};
+    wxUIActionSimulator user;
+    for (const std::string typed : {"77", "99999999999"})
+        for (const auto& move : moves)
+        {
+            SCOPED_TRACE(std::string(move.name) + " after " + typed);
+            if (document != nullptr)
+                document->Modify(false);
+            CloseAll();
+            path = FileViewsGui::Copy(folder, "lyt", "screen.lyt", "gpl/Screens/screen.lyt");
+            OpenLayout();
+            Select(0);
+            CFieldList& fields = *list->GetList();
+            fields.SetItemState(XRow, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+            fields.SetFocus();
+            ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &fields; }));
+            user.Char(WXK_F2);
+            ASSERT_TRUE(PumpUntil([&] { return list->GetEditor() != nullptr; }));
+            wxTextCtrl* editor = list->GetEditor();
+            user.Text(typed.c_str());
+            ASSERT_TRUE(PumpUntil([&] { return editor->GetValue() == typed; }));
+            Messages messages;
+            const auto act = [&] {
+                wxTreeCtrl& control = *tree->GetTree();
+                wxTreeItemIdValue cookie;
+                control.GetFirstChild(control.GetRootItem(), cookie);
+                wxRect item;
+                control.GetBoundingRect(control.GetNextChild(control.GetRootItem(), cookie), item, true);
+                user.MouseMove(control.ClientToScreen(item.GetPosition() + wxPoint(8, item.GetHeight() / 2)));
+                move.key == Click ? user.MouseClick() : user.Char(move.key, move.modifiers);
+                PumpUntil([&] { return list->GetEditor() == nullptr || !messages.Texts.empty(); });
+                Pump();
+            };
+            const bool valid = typed == "77", taken = valid && move.key != WXK_ESCAPE;
+            const bool refused = !valid && move.key != WXK_ESCAPE;
+            if (valid && move.asks)
+            {
+                wxTEST_DIALOG(act(), wxExpectModal<wxMessageDialog>(wxID_CANCEL));
+            }
+            else
+                act();
+            if (DocumentCount() != 1)
+                document = nullptr;
+            ASSERT_NE(document, nullptr) << "the window closed";
+            EXPECT_EQ(messages.Texts, std::vector<std::string>(refused ? 1 : 0, ValueParse::CheckStored(
+                                                                                  99999999999, StoredNumber::Signed32)));
+            EXPECT_EQ(list->GetEditor(), refused ? editor : nullptr);
+            EXPECT_EQ(editor->GetValue(), typed);
+            EXPECT_TRUE(!refused || wxWindow::FindFocus() == editor);
+            EXPECT_EQ(document->GetFile()->GetX(0), taken ? 77 : 10);
+            EXPECT_EQ(document->IsModified(), taken && move.key != 's');
+            EXPECT_TRUE(taken || Saved() == Generated("screen.lyt"));
+            // The click selected control 1 once the value was taken.
+            ASSERT_EQ(list->GetShownControl(), move.key == Click && taken ? 1 : 0);
+            EXPECT_TRUE(list->GetShownControl() != 0 || Value(XRow) == (taken ? "77" : "10"));
+        }
 }

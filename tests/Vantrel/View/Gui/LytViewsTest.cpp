@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <wx/dataview.h>
 #include <wx/menu.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -20,6 +19,7 @@
 #include "Vantrel/Doc/LytDoc.h"
 #include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Rows/LytListing.h"
+#include "Vantrel/View/FieldList.h"
 #include "Vantrel/View/LytListView.h"
 #include "Vantrel/View/LytSplitterFrame.h"
 #include "Vantrel/View/LytTreeView.h"
@@ -98,11 +98,7 @@ protected:
         frame->UpdateMenus();
         return frame->GetMenuBar()->IsEnabled(id);
     }
-    // An edit ends with the list built again, never with the control keeping the typed text.
-    void Edit(int row, const std::string& text)
-    {
-        EXPECT_FALSE(EndEdit(row, text)) << "the control keeps its text; the list is built again";
-    }
+    void Edit(int row, const std::string& text) { EXPECT_TRUE(EndEdit(row, text)); }
 
     std::vector<Listed> listed;
 };
@@ -115,12 +111,12 @@ TEST_F(LytViews, TheTreeAndTheListShowTheGeneratorsValues)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetViews(), (std::vector<CVantrelView*>{tree, list}));
     EXPECT_EQ(frame->GetSplitters().front()->GetSashPosition(), 192);
-    wxDataViewListCtrl* control = list->GetList();
-    ASSERT_EQ(control->GetColumnCount(), 2u);
-    EXPECT_EQ(control->GetColumn(0)->GetTitle(), "Field");
-    EXPECT_EQ(control->GetColumn(0)->GetWidth(), 100);
-    EXPECT_EQ(control->GetColumn(1)->GetTitle(), "Value");
-    EXPECT_GE(control->GetColumn(1)->GetWidth(), 500) << "the last column takes the rest";
+    CFieldList* control = list->GetList();
+    ASSERT_EQ(control->GetColumnCount(), 2);
+    wxListItem heading;
+    heading.SetMask(wxLIST_MASK_TEXT);
+    EXPECT_TRUE(control->GetColumn(0, heading) && heading.GetText() == "Field" && control->GetColumnWidth(0) == 100);
+    EXPECT_TRUE(control->GetColumn(1, heading) && heading.GetText() == "Value" && control->GetColumnWidth(1) == 500);
 
     std::vector<std::string> names;
     for (const Listed& c : listed)
@@ -169,10 +165,7 @@ TEST_F(LytViews, AnEditIsStoredAsTheFileReadsItAndSaved)
 TEST_F(LytViews, TypingInTheValueColumnEditsTheControl)
 {
     Select(0);
-    wxDataViewListCtrl* control = list->GetList();
-    control->SetFocus();
-    control->EditItem(control->RowToItem(XRow), control->GetColumn(1));
-    Pump();
+    ASSERT_TRUE(list->StartEdit(XRow));
     wxUIActionSimulator keys;
     keys.Char('a', wxMOD_CONTROL);
     keys.Text("42x");
@@ -248,4 +241,48 @@ TEST_F(LytViews, DeletingRenumbersAndTheLastDeleteEmptiesTheList)
     ASSERT_EQ(messages.Texts.size(), 1u);
     EXPECT_NE(messages.Texts[0].find("index != -1"), std::string::npos) << messages.Texts[0];
     EXPECT_EQ(document->GetFile()->GetControlCount(), 0);
+}
+
+// Every edit a mouse reaches, by keys: F2 and Return on a field open its editor (Escape closes
+// it), the Menu key and Shift+F10 on a control open the Edit menu's commands there, enabled as in
+// the menu (Copy chosen: Paste is enabled the next time); F10 alone opens nothing.
+TEST_F(LytViews, KeysReachEveryEdit)
+{
+    Select(0);
+    std::vector<std::string> menus;
+    const auto previous = CTreeView::SetPopupPresenter([&](wxWindow&, wxMenu& menu, const wxPoint&) {
+        menus.emplace_back();
+        for (wxMenuItem* item : menu.GetMenuItems())
+            menus.back() += item->GetItemLabelText().utf8_string() + (item->IsEnabled() ? " " : "(off) ");
+        return int(ID_EDIT_COPY);
+    });
+    wxWindow* fields = list->GetList();
+    const struct
+    {
+        wxWindow* window;
+        int key, modifiers;
+        std::vector<std::string> menus;
+    } keys[] = {{fields, WXK_F2, 0, {}},
+                {fields, WXK_RETURN, 0, {}},
+                {tree->GetTree(), WXK_MENU, 0, {"Copy Paste(off) Delete "}},
+                {tree->GetTree(), WXK_F10, wxMOD_SHIFT, {"Copy Paste Delete "}},
+                {tree->GetTree(), WXK_F10, 0, {}}};
+    wxUIActionSimulator user;
+    for (const auto& key : keys)
+    {
+        SCOPED_TRACE(std::to_string(key.key) + " " + std::to_string(key.modifiers));
+        menus.clear();
+        list->GetList()->SetItemState(XRow, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+        key.window->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == key.window; }));
+        user.Char(key.key, key.modifiers);
+        EXPECT_EQ(PumpUntil([&] { return list->GetEditor() != nullptr; }, key.window == fields ? 5000 : 300),
+                  key.window == fields);
+        EXPECT_EQ(menus, key.menus);
+        EXPECT_TRUE(list->GetEditor() == nullptr || list->GetEditor()->GetValue() == "10");
+        user.Char(WXK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([&] { return list->GetEditor() == nullptr; }));
+    }
+    CTreeView::SetPopupPresenter(previous);
+    EXPECT_FALSE(document->IsModified());
 }

@@ -572,6 +572,54 @@ TEST_F(Tdo, DeleteChildAsksAndRefillsTheItem)
     CloseAll();
 }
 
+// The field pane's keys do what a right click on the focused row does (the Menu key, Shift+F10,
+// Return, F2: "Delete Child ?", answered Cancel). Down in the tree onto an item with no node (a
+// null child) empties the pane; Up lists the node above again.
+TEST_F(Tdo, KeysEditTheFocusedFieldAndThePaneFollowsEverySelection)
+{
+    Panes panes = OpenGpl("allkinds.3do");
+    ASSERT_TRUE(panes.IsOk());
+    wxTreeCtrl& tree = *panes.Tree->GetTree();
+    tree.Expand(RootItem(tree));
+    tree.Expand(Child(tree, RootItem(tree), 0));
+    tree.SelectItem(Child(tree, RootItem(tree), 0));
+    Pump();
+    CFieldList& fields = *panes.Fields->GetList();
+    fields.SetItemState(RowNamed(fields, "Child 0"), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    fields.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &fields; }));
+    DialogTest::Script script;
+    script.answer = wxID_CANCEL;
+    wxUIActionSimulator user;
+    for (const auto& [key, modifiers] : {std::pair{WXK_MENU, 0}, {WXK_F10, wxMOD_SHIFT}, {WXK_RETURN, 0}, {WXK_F2, 0}})
+    {
+        script.messages.clear();
+        user.Char(key, modifiers);
+        PumpUntil([&] { return !script.messages.empty(); });
+        EXPECT_EQ(script.messages, std::vector<std::string>{"Delete Child ?"}) << key;
+    }
+    EXPECT_FALSE(panes.Doc->IsModified());
+
+    // A null child that follows a sibling without children, its parent opened.
+    wxTreeItemId null;
+    for (const wxTreeItemId& item : ItemsOf(*panes.Tree, -1))
+        if (!null.IsOk() && tree.GetPrevSibling(item).IsOk() && !tree.ItemHasChildren(tree.GetPrevSibling(item)))
+            null = item;
+    ASSERT_TRUE(null.IsOk());
+    tree.Expand(tree.GetItemParent(null));
+    const wxTreeItemId above = tree.GetPrevSibling(null);
+    tree.SelectItem(above);
+    tree.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &tree && fields.GetRowCount() > 0; }));
+    for (const auto& [key, item, id] : {std::tuple{WXK_DOWN, null, -1}, {WXK_UP, above, panes.Tree->GetNodeId(above)}})
+    {
+        user.Char(key);
+        ASSERT_TRUE(PumpUntil([&] { return tree.GetSelection() == item; }));
+        EXPECT_EQ(panes.Fields->GetShownId(), id);
+        EXPECT_EQ(fields.GetRowCount() > 0, id != -1);
+    }
+}
+
 // An edit lists the node again where the user had scrolled it; another node starts at its top.
 TEST_F(Tdo, AnEditKeepsTheListScrolled)
 {
