@@ -10,11 +10,26 @@
 // The sizes: the whole work area, 1150 x 720 pixels of a scaled screen (a laptop's), and the
 // smallest the main window takes.
 //
+// The sequences of several windows (a kind with others beside it) open them all, draw window
+// keys, editors and clicks on a tree besides, and open a window again before the step after the
+// one that closed it. In the layout's window a field's editor is opened (F2, Return or a
+// double-click on its row) and a value typed, valid or out of every field's range; any move may
+// follow. After each step a value typed and no longer in its editor must be in the document
+// (the window marked modified or the file saved, the field pane showing it when it shows the
+// control), or the field must have kept its old value with the refusal said in a message, or
+// the editor have been ended by Escape; an editor left open must hold the text and, past the
+// step that opened it, have been refused in words. A window of unsaved edits must ask the save
+// question when it closes (answered No). The values taken before each save are the sweep's
+// truth: at the end the file is opened anew and every one of them read back. The layout is a
+// copy of its own (gpl/edited.lyt), written afresh by each sequence.
+//
 // A broken step prints the seed and the steps of its window since it was opened. The seed of a
 // window kind and size is fixed, so a run replays; VELMO_SWEEP_SEED=<seed> gives another (the
 // printed one replays that window kind and size), VELMO_SWEEP_STEPS=<n> another length.
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <random>
 #include <unordered_set>
@@ -30,7 +45,9 @@
 #include "Vantrel/Dialogs/DialogIds.h"
 #include "Vantrel/Dialogs/FindIdDlg.h"
 #include "Vantrel/Doc/3DODoc.h"
+#include "Vantrel/Doc/LytDoc.h"
 #include "Vantrel/Frame/SplitterFrame.h"
+#include "Vantrel/View/LytListView.h"
 
 namespace GuiSweep
 {
@@ -104,6 +121,9 @@ enum class Move
     Command,
     Sash,
     Pane,
+    Window, // a key of WindowKeys, to the window that has the focus (an open editor)
+    Edit,   // a layout field's editor opened, a value typed
+    Click,  // a click on a tree of the window
 };
 
 // The keys of a Key move, by weight: openings and moves to the next item most.
@@ -117,12 +137,47 @@ inline const std::vector<std::pair<Key, int>>& SequenceKeys()
     return keys;
 }
 
-inline const std::vector<std::pair<Move, int>>& Moves()
+// The keys of a Window move: the window keys, the close keys, the keys that leave or end an
+// editor, save and refresh.
+inline const std::vector<std::pair<Key, int>>& WindowKeys()
+{
+    static const std::vector<std::pair<Key, int>> keys = {
+        {{"Ctrl+Tab", XK_Tab, wxMOD_CONTROL}, 3},     {{"Ctrl+Shift+Tab", XK_Tab, wxMOD_CONTROL | wxMOD_SHIFT}, 1},
+        {{"Ctrl+PgDn", XK_Next, wxMOD_CONTROL}, 1},   {{"Ctrl+PgUp", XK_Prior, wxMOD_CONTROL}, 1},
+        {{"F6", XK_F6, wxMOD_NONE}, 2},               {{"Shift+F6", XK_F6, wxMOD_SHIFT}, 1},
+        {{"Ctrl+F4", XK_F4, wxMOD_CONTROL}, 1},       {{"Ctrl+W", XK_w, wxMOD_CONTROL}, 1},
+        {{"Tab", XK_Tab, wxMOD_NONE}, 2},             {{"Shift+Tab", XK_Tab, wxMOD_SHIFT}, 1},
+        {{"Escape", XK_Escape, wxMOD_NONE}, 2},       {{"Ctrl+S", XK_s, wxMOD_CONTROL}, 2},
+        {{"F5", XK_F5, wxMOD_NONE}, 1},
+    };
+    return keys;
+}
+
+// What opens a layout field's editor (a keysym of 0: a double-click on the value), and the
+// fields an Edit move types in.
+inline const std::vector<Key>& Openers()
+{
+    static const std::vector<Key> openers = {{"F2", XK_F2, wxMOD_NONE}, {"Return", XK_Return, wxMOD_NONE},
+                                             {"double-click", 0, wxMOD_NONE}};
+    return openers;
+}
+inline const std::vector<std::pair<std::string, int>>& EditFields()
+{
+    static const std::vector<std::pair<std::string, int>> fields = {{"X", 3}, {"Y", 1}, {"Width", 1}, {"Group Id", 1}};
+    return fields;
+}
+
+// The moves of one window, and of several.
+inline const std::vector<std::pair<Move, int>>& Moves(bool several)
 {
     static const std::vector<std::pair<Move, int>> moves = {
         {Move::Key, 12}, {Move::AnyKey, 3}, {Move::Find, 4}, {Move::Command, 1}, {Move::Sash, 1}, {Move::Pane, 2},
     };
-    return moves;
+    static const std::vector<std::pair<Move, int>> windows = {
+        {Move::Key, 8},  {Move::AnyKey, 2}, {Move::Find, 2}, {Move::Command, 1}, {Move::Sash, 1},
+        {Move::Pane, 2}, {Move::Window, 8}, {Move::Edit, 0}, {Move::Click, 2},
+    };
+    return several ? windows : moves;
 }
 
 class SequenceSweep : public Sweep
@@ -148,6 +203,12 @@ public:
             m_dialogs.push_back(dialog.GetTitle().utf8_string());
             dialog.EndModal(wxID_CANCEL);
         };
+        if (!m_others.empty())
+        {
+            const std::string copy = m_path.substr(0, m_path.rfind('/')) + "/edited.lyt";
+            std::filesystem::copy_file(m_path, copy, std::filesystem::copy_options::overwrite_existing);
+            m_path = copy;
+        }
     }
 
     void Run()
@@ -159,12 +220,14 @@ public:
                      SizeText();
         if (!OpenWindow())
             return;
-        if (auto* document = dynamic_cast<C3DODoc*>(m_document); document != nullptr && document->GetFile().Get())
-        {
-            NodeIds ids;
-            document->GetFile()->GetRoot()->Accept(ids);
-            m_ids = ids.Ids;
-        }
+        Reopen(true);
+        for (wxDocument* open : GuiTest::Manager().GetDocumentsVector())
+            if (auto* document = dynamic_cast<C3DODoc*>(open); document != nullptr && document->GetFile().Get())
+            {
+                NodeIds ids;
+                document->GetFile()->GetRoot()->Accept(ids);
+                m_ids = ids.Ids;
+            }
         int broken = 0;
         const Clock::time_point start = Clock::now();
         for (int n = 1; n <= m_steps; ++n)
@@ -181,7 +244,9 @@ public:
                     return;
                 m_pane = 0;
                 m_done.clear();
+                Reopen(true);
             }
+            Reopen(false);
             const std::string name = Draw();
             m_done.push_back(std::to_string(n) + ". " + name);
             if (m_row.Broken > broken)
@@ -195,6 +260,8 @@ public:
                 std::fflush(stdout);
             }
         }
+        if (!m_others.empty())
+            ReadBack();
         CloseWindow();
         // The main window's own switch is left as it was.
         if (StatusBarShown() != statusBar)
@@ -233,13 +300,16 @@ private:
         const std::vector<CVantrelView*>& views = m_frame->GetViews();
         for (;;)
         {
-            const Move move = Weighted(Moves());
+            const Move move = Weighted(Moves(!m_others.empty()));
+            m_keeps = move == Move::Sash;
+            m_cancels = false;
             if (move == Move::Pane && views.size() > 1)
             {
                 m_pane = Pick(views.size());
                 continue;
             }
-            const std::string where = PaneName(views[m_pane]) + ": ";
+            const std::string where = (m_others.empty() ? "" : m_document->GetUserReadableName().utf8_string() + ", ") +
+                                      PaneName(views[m_pane]) + ": ";
             wxWindow* window = PaneWindow(m_pane);
             if (move == Move::Key || move == Move::AnyKey)
             {
@@ -257,6 +327,29 @@ private:
                 m_findId.reset();
                 return name;
             }
+            if (move == Move::Window)
+            {
+                const Key key = Weighted(WindowKeys());
+                m_cancels = key.Keysym == XK_Escape;
+                // The focus may be on the tab strip, outside the document's window.
+                RunStep(key.Name, [key] { Input().Key(key.Keysym, key.Modifiers); });
+                return key.Name;
+            }
+            if (move == Move::Edit && !m_typed)
+                if (const std::string name = Edit(); !name.empty())
+                    return name;
+            if (move == Move::Click)
+                for (CVantrelView* view : views)
+                    if (auto* tree = dynamic_cast<wxTreeCtrl*>(KeyWindow(view->GetPane())))
+                    {
+                        const wxRect rect = GuiTest::ScreenRect(tree);
+                        const wxPoint at = rect.GetPosition() + wxPoint(int(Pick(std::size_t(rect.GetWidth() / 2 + 1))),
+                                                                        int(Pick(std::size_t(rect.GetHeight() + 1))));
+                        const std::string name = PaneName(view) + ": click at " + std::to_string(at.x - rect.GetLeft()) +
+                                                 "," + std::to_string(at.y - rect.GetTop());
+                        RunStep(name, [at] { Click(at, 1); });
+                        return name;
+                    }
             if (move == Move::Command)
                 return Command();
             if (move == Move::Sash)
@@ -266,7 +359,8 @@ private:
     }
 
     // An enabled command of the window's menus (as the sweep's commands: those that close the
-    // window, end the program or show a file chooser left out).
+    // window, end the program or show a file chooser left out; with several windows, paste and
+    // delete too, which renumber the controls the sweep's truth is kept by).
     std::string Command()
     {
         m_frame->UpdateMenus();
@@ -274,7 +368,8 @@ private:
         wxMenuBar* bar = m_frame->GetMenuBar();
         for (std::size_t m = 0; bar != nullptr && m < bar->GetMenuCount(); ++m)
             for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems())
-                if (!item->IsSeparator() && !item->IsSubMenu() && item->IsEnabled() && !IsLeftOut(item->GetId()))
+                if (!item->IsSeparator() && !item->IsSubMenu() && item->IsEnabled() && !IsLeftOut(item->GetId()) &&
+                    (m_others.empty() || (item->GetId() != ID_EDIT_PASTE && item->GetId() != ID_EDIT_DELETE)))
                     commands.emplace_back(item->GetId(), (wxMenuItem::GetLabelText(bar->GetMenuLabel(m)) + " > " +
                                                           item->GetItemLabelText())
                                                              .utf8_string());
@@ -316,6 +411,242 @@ private:
         return name;
     }
 
+    static void Click(const wxPoint& at, int count)
+    {
+        Input().MoveTo(at);
+        GuiTest::Pump();
+        for (int i = 0; i < count; ++i)
+        {
+            Input().Button(true);
+            Input().Button(false);
+        }
+        GuiTest::Pump();
+    }
+
+    // A point near the start of a cell of a list's row, on the screen; the row scrolled into view.
+    static wxPoint Cell(wxWindow* window, int row, int column)
+    {
+        wxRect cell;
+        if (auto* list = dynamic_cast<wxListCtrl*>(window))
+        {
+            list->EnsureVisible(row);
+            list->GetSubItemRect(row, column, cell);
+        }
+        else if (auto* rows = dynamic_cast<wxDataViewListCtrl*>(window))
+        {
+            rows->EnsureVisible(rows->RowToItem(row));
+            cell = rows->GetItemRect(rows->RowToItem(row), rows->GetColumn(unsigned(column)));
+        }
+        const wxRect screen = GuiTest::ScreenRect(window);
+        const double scale = screen.GetWidth() / std::max(1.0, double(window->GetSize().GetWidth()));
+        const wxPoint at = window->GetClientAreaOrigin() + cell.GetPosition() +
+                           wxPoint(std::min(cell.GetWidth() / 2, 30), cell.GetHeight() / 2);
+        return screen.GetPosition() + wxPoint(int(at.x * scale), int(at.y * scale));
+    }
+
+    // The sequences of several windows: the windows a step closed are opened again (the layout's
+    // reads what was saved), and the next step goes to the window that is active. A fresh start
+    // drops what was not saved.
+    void Reopen(bool fresh)
+    {
+        if (m_others.empty())
+            return;
+        if (fresh)
+        {
+            m_windows = {{m_path, m_document}};
+            for (const std::string& other : m_others)
+                m_windows.emplace_back(other, nullptr);
+            m_typed.reset();
+            m_pending = m_saved;
+            m_modified = false;
+            m_asked = m_script.messages.size();
+            m_stamp = std::filesystem::last_write_time(m_path);
+        }
+        bool opened = false;
+        for (auto& [path, document] : m_windows)
+            if (!IsOpen(document))
+            {
+                if (!fresh)
+                    m_done.push_back("   " + path.substr(path.rfind('/') + 1) + " opened again");
+                document = Open(path);
+                opened = true;
+            }
+        auto* frame = dynamic_cast<CDocChildFrame*>(GuiTest::Frame().GetActiveChild());
+        ASSERT_NE(frame, nullptr);
+        if (frame != m_frame || opened)
+        {
+            m_frame = frame;
+            m_document = dynamic_cast<CVantrelDoc*>(frame->GetDocument());
+            m_pane = 0;
+            GuiTest::AnswerPaints(m_frame);
+            m_baseline = Resident();
+            m_watch.SetBaseline(m_baseline);
+        }
+    }
+
+    CLytDoc* Layout() const
+    {
+        return m_windows.empty() || !IsOpen(m_windows[0].second) ? nullptr : dynamic_cast<CLytDoc*>(m_windows[0].second);
+    }
+    CLytListView* Fields() const { return GuiTest::ViewOf<CLytListView>(Layout()); }
+    // The field's value in the document.
+    static std::string Value(CLytDoc& layout, int control, const std::string& field)
+    {
+        for (const LytFieldRow& row : MakeLytFieldRows(*layout.GetEditor().GetFile(), control))
+            if (row.Label == field)
+                return row.Value;
+        return "no field";
+    }
+    // The editor open in the field pane: a text shown in it.
+    wxTextCtrl* Editor() const
+    {
+        std::vector<wxWindow*> queue;
+        if (CLytListView* fields = Fields())
+            queue.push_back(fields->GetPane());
+        for (std::size_t i = 0; i < queue.size(); ++i)
+        {
+            if (auto* text = dynamic_cast<wxTextCtrl*>(queue[i]); text != nullptr && text->IsShownOnScreen())
+                return text;
+            for (wxWindow* child : queue[i]->GetChildren())
+                queue.push_back(child);
+        }
+        return nullptr;
+    }
+
+    // In the layout's window, a field of the control shown (of the tree's first item when none
+    // is) clicked, its editor opened and a value typed over its text: one every numeric field
+    // holds, or one beyond every field's range. Empty when the field pane has no such row.
+    std::string Edit()
+    {
+        CLytListView* fields = Fields();
+        m_frame = fields->GetChildFrame();
+        m_document = Layout();
+        m_frame->Activate();
+        if (fields->GetShownControl() < 0)
+            SelectInTrees();
+        const std::vector<std::pair<std::string, std::string>> rows = fields->GetRows();
+        const std::string field = Weighted(EditFields());
+        const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == field; });
+        if (fields->GetShownControl() < 0 || found == rows.end())
+            return {};
+        const Key opener = Openers()[Pick(Openers().size())];
+        std::string text = Pick(3) == 0 ? "99999999999" : std::to_string(Pick(30000));
+        if (text == found->second)
+            text = std::to_string((std::stoi(text) + 1) % 30000);
+        m_typed = Typed{fields->GetShownControl(), field, text, found->second, text.size() < 6,
+                        m_messages.Texts.size() + m_script.messages.size(), true};
+        m_keeps = true;
+        wxWindow* list = KeyWindow(fields->GetPane());
+        const int row = int(found - rows.begin());
+        const std::string name = "layout, control " + std::to_string(m_typed->Control) + ", " + field + ": " +
+                                 opener.Name + ", " + text;
+        Focus(list);
+        RunStep(name, [this, list, row, opener, text] {
+            Click(Cell(list, row, 0), 1);
+            if (opener.Keysym != 0)
+                Input().Key(opener.Keysym);
+            else
+                Click(Cell(list, row, 1), 2);
+            if (!GuiTest::PumpUntil([this] { return Editor() != nullptr; }, 1000))
+                return;
+            Input().Key(XK_a, wxMOD_CONTROL);
+            for (char digit : text)
+                Input().Key(XK_0 + (digit - '0'));
+        }, opener.Keysym != 0);
+        return name;
+    }
+
+    void Check(Step& step) override
+    {
+        CLytDoc* layout = Layout();
+        if (m_windows.empty())
+            return;
+        const auto lost = [&step](const std::string& why) {
+            step.Lost = true;
+            step.Notes.push_back(why);
+        };
+        const bool asked = m_script.messages.size() > m_asked;
+        m_asked = m_script.messages.size();
+        std::error_code error;
+        const auto stamp = std::filesystem::last_write_time(m_path, error);
+        const bool saved = stamp != m_stamp;
+        m_stamp = stamp;
+        bool unsaved = m_modified;
+        if (m_typed)
+        {
+            const Typed typed = *m_typed;
+            const std::string what = "\"" + typed.Text + "\" typed in " + typed.Field + " of control " +
+                                     std::to_string(typed.Control) + ": ";
+            const bool refused = m_messages.Texts.size() + m_script.messages.size() > typed.Said && !typed.Valid;
+            wxTextCtrl* editor = layout != nullptr ? Editor() : nullptr;
+            m_typed.reset();
+            unsaved = unsaved || typed.Valid;
+            if (editor != nullptr && editor->GetValue().utf8_string() != typed.Text)
+                lost(what + "its editor holds \"" + editor->GetValue().utf8_string() + "\"");
+            else if (editor != nullptr && !m_keeps && !refused)
+                lost(what + "the step left its editor open, the value neither taken nor refused in words");
+            else if (editor != nullptr)
+                (m_typed = typed)->Opening = false;
+            else if (typed.Opening)
+                lost(what + "no editor opened");
+            else if (layout == nullptr && !typed.Valid)
+                lost(what + "the window closed with the refused value in its editor");
+            else if (layout != nullptr)
+            {
+                const std::string value = Value(*layout, typed.Control, typed.Field);
+                std::string shown = value;
+                for (const auto& [field, text] : Fields()->GetRows())
+                    if (Fields()->GetShownControl() == typed.Control && field == typed.Field)
+                        shown = text;
+                if (value == typed.Text && !layout->IsModified() && !saved)
+                    lost(what + "taken, the window not marked modified");
+                else if (value == typed.Text && shown != value)
+                    lost(what + "taken, the field shows \"" + shown + "\"");
+                else if (value == typed.Text)
+                    m_pending[{typed.Control, typed.Field}] = value;
+                else if (value != typed.Old)
+                    lost(what + "the field holds " + value);
+                else if (!m_cancels && !refused)
+                    lost(what + "dropped: the field kept " + value + ", nothing said, no Escape");
+            }
+        }
+        if (layout == nullptr)
+        {
+            if (unsaved && !asked)
+                lost("the layout's window closed with unsaved edits, no save question asked");
+            m_pending = m_saved;
+            m_modified = false;
+            return;
+        }
+        if (saved)
+            m_saved = m_pending;
+        m_modified = layout->IsModified();
+    }
+
+    // Every value the sweep saw taken before a save, read back from the file in a window opened
+    // on it anew.
+    void ReadBack()
+    {
+        CloseWindow();
+        auto* layout = dynamic_cast<CLytDoc*>(Open(m_path));
+        ASSERT_NE(layout, nullptr) << m_path;
+        for (const auto& [at, value] : m_saved)
+            EXPECT_EQ(Value(*layout, at.first, at.second), value)
+                << "control " << at.first << ", " << at.second << " as saved; VELMO_SWEEP_SEED=" << m_seed << " replays";
+        std::printf("  %zu values saved, read back from %s\n", m_saved.size(), m_path.c_str());
+        CloseWindow();
+    }
+
+    // A value typed in a layout field's editor, until the editor closes.
+    struct Typed
+    {
+        int Control;
+        std::string Field, Text, Old;
+        bool Valid;
+        std::size_t Said; // the messages and questions shown before it was typed
+        bool Opening;     // the step that opens the editor
+    };
+
     Size m_size;
     int m_steps;
     std::uint32_t m_seed;
@@ -324,6 +655,16 @@ private:
     std::optional<int> m_findId;
     std::size_t m_pane = 0;
     std::vector<std::string> m_done; // the steps since the window was opened
+    // The sequences of several windows: each window's file and document, the layout's first.
+    std::vector<std::pair<std::string, CVantrelDoc*>> m_windows;
+    std::optional<Typed> m_typed;
+    bool m_keeps = false;   // the step's move leaves the focus where it was
+    bool m_cancels = false; // the step's key is Escape
+    bool m_modified = false;
+    std::size_t m_asked = 0;
+    std::filesystem::file_time_type m_stamp;
+    // The sweep's truth: (control, field) to the value taken, and to the value saved.
+    std::map<std::pair<int, std::string>, std::string> m_pending, m_saved;
 };
 
 // A window kind's name as a test's: its words capitalised, letters and digits only.
