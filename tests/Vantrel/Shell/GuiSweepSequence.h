@@ -175,7 +175,7 @@ inline const std::vector<std::pair<Move, int>>& Moves(bool several)
     };
     static const std::vector<std::pair<Move, int>> windows = {
         {Move::Key, 8},  {Move::AnyKey, 2}, {Move::Find, 2}, {Move::Command, 1}, {Move::Sash, 1},
-        {Move::Pane, 2}, {Move::Window, 8}, {Move::Edit, 0}, {Move::Click, 2},
+        {Move::Pane, 2}, {Move::Window, 8}, {Move::Edit, 4}, {Move::Click, 2},
     };
     return several ? windows : moves;
 }
@@ -297,9 +297,10 @@ private:
     // Draws a move, makes it, and gives its name.
     std::string Draw()
     {
-        const std::vector<CVantrelView*>& views = m_frame->GetViews();
         for (;;)
         {
+            // An Edit move goes to the layout's window.
+            const std::vector<CVantrelView*>& views = m_frame->GetViews();
             const Move move = Weighted(Moves(!m_others.empty()));
             m_keeps = move == Move::Sash;
             m_cancels = false;
@@ -521,6 +522,7 @@ private:
         CLytListView* fields = Fields();
         m_frame = fields->GetChildFrame();
         m_document = Layout();
+        m_pane = 0;
         m_frame->Activate();
         if (fields->GetShownControl() < 0)
             SelectInTrees();
@@ -533,7 +535,7 @@ private:
         std::string text = Pick(3) == 0 ? "99999999999" : std::to_string(Pick(30000));
         if (text == found->second)
             text = std::to_string((std::stoi(text) + 1) % 30000);
-        m_typed = Typed{fields->GetShownControl(), field, text, found->second, text.size() < 6,
+        m_typed = Typed{fields->GetShownControl(), field, text, found->second, Fits(text),
                         m_messages.Texts.size() + m_script.messages.size(), true};
         m_keeps = true;
         wxWindow* list = KeyWindow(fields->GetPane());
@@ -556,11 +558,23 @@ private:
         return name;
     }
 
+    // Whether the text's number fits every field the sweep types in (16-bit), none (beyond 32
+    // bits), or only some (empty).
+    static std::optional<bool> Fits(const std::string& text)
+    {
+        const std::int64_t number = LytEditor::ParseNumber(text);
+        if (number >= -32768 && number <= 32767)
+            return true;
+        if (number < INT32_MIN || number > INT32_MAX)
+            return false;
+        return std::nullopt;
+    }
+
     void Check(Step& step) override
     {
-        CLytDoc* layout = Layout();
         if (m_windows.empty())
             return;
+        CLytDoc* layout = Layout();
         const auto lost = [&step](const std::string& why) {
             step.Lost = true;
             step.Notes.push_back(why);
@@ -574,22 +588,30 @@ private:
         bool unsaved = m_modified;
         if (m_typed)
         {
-            const Typed typed = *m_typed;
-            const std::string what = "\"" + typed.Text + "\" typed in " + typed.Field + " of control " +
-                                     std::to_string(typed.Control) + ": ";
-            const bool refused = m_messages.Texts.size() + m_script.messages.size() > typed.Said && !typed.Valid;
-            wxTextCtrl* editor = layout != nullptr ? Editor() : nullptr;
+            Typed typed = *m_typed;
             m_typed.reset();
-            unsaved = unsaved || typed.Valid;
-            if (editor != nullptr && editor->GetValue().utf8_string() != typed.Text)
+            const std::string what = "\"" + typed.Text + "\" in " + typed.Field + " of control " +
+                                     std::to_string(typed.Control) + ": ";
+            const std::string taken = std::to_string(LytEditor::ParseNumber(typed.Text));
+            // A value that not every field holds, with a message said since it was typed.
+            const bool refused = m_messages.Texts.size() + m_script.messages.size() > typed.Said && typed.Valid != true;
+            wxTextCtrl* editor = layout != nullptr ? Editor() : nullptr;
+            unsaved = unsaved || (typed.Valid != false && taken != typed.Old);
+            if (editor != nullptr && typed.Opening && editor->GetValue().utf8_string() != typed.Text)
                 lost(what + "its editor holds \"" + editor->GetValue().utf8_string() + "\"");
             else if (editor != nullptr && !m_keeps && !refused)
                 lost(what + "the step left its editor open, the value neither taken nor refused in words");
             else if (editor != nullptr)
-                (m_typed = typed)->Opening = false;
+            {
+                // Keys may have gone on into the editor kept open.
+                typed.Text = editor->GetValue().utf8_string();
+                typed.Valid = Fits(typed.Text);
+                typed.Opening = false;
+                m_typed = typed;
+            }
             else if (typed.Opening)
                 lost(what + "no editor opened");
-            else if (layout == nullptr && !typed.Valid)
+            else if (layout == nullptr && typed.Valid == false)
                 lost(what + "the window closed with the refused value in its editor");
             else if (layout != nullptr)
             {
@@ -598,11 +620,11 @@ private:
                 for (const auto& [field, text] : Fields()->GetRows())
                     if (Fields()->GetShownControl() == typed.Control && field == typed.Field)
                         shown = text;
-                if (value == typed.Text && !layout->IsModified() && !saved)
+                if (value == taken && value != typed.Old && !layout->IsModified() && !saved)
                     lost(what + "taken, the window not marked modified");
-                else if (value == typed.Text && shown != value)
+                else if (value == taken && shown != value)
                     lost(what + "taken, the field shows \"" + shown + "\"");
-                else if (value == typed.Text)
+                else if (value == taken)
                     m_pending[{typed.Control, typed.Field}] = value;
                 else if (value != typed.Old)
                     lost(what + "the field holds " + value);
@@ -642,7 +664,7 @@ private:
     {
         int Control;
         std::string Field, Text, Old;
-        bool Valid;
+        std::optional<bool> Valid; // Fits(Text)
         std::size_t Said; // the messages and questions shown before it was typed
         bool Opening;     // the step that opens the editor
     };
@@ -661,7 +683,7 @@ private:
     bool m_keeps = false;   // the step's move leaves the focus where it was
     bool m_cancels = false; // the step's key is Escape
     bool m_modified = false;
-    std::size_t m_asked = 0;
+    std::size_t m_asked = 0; // the questions answered before the step
     std::filesystem::file_time_type m_stamp;
     // The sweep's truth: (control, field) to the value taken, and to the value saved.
     std::map<std::pair<int, std::string>, std::string> m_pending, m_saved;
