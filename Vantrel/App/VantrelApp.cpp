@@ -43,6 +43,7 @@
 #include "Vantrel/Frame/CommandBinding.h"
 #include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Frame/DocChildFrame.h"
+#include "Vantrel/Frame/EditInProgress.h"
 #include "Vantrel/Text/CodePage1252.h"
 #include "Vantrel/View/3DOSplitterFrame.h"
 #include "Vantrel/View/3DOTreeView.h"
@@ -279,6 +280,13 @@ bool CVantrelApp::OnExceptionInMainLoop()
 void CVantrelApp::OnUnhandledException()
 {
     CCatchPattern::ShowMessage(CCatchPattern::DescribeCurrentException());
+}
+
+int CVantrelApp::FilterEvent(wxEvent& event)
+{
+    if (CEditInProgress::EndsBefore(event))
+        return Event_Processed;
+    return wxApp::FilterEvent(event);
 }
 
 void CVantrelApp::OnAssertFailure(const wxChar* file, int line, const wxChar* function, const wxChar* condition,

@@ -26,6 +26,10 @@ public:
     // no box of the toolkit's ever stops the user.
     void OnAssertFailure(const wxChar* file, int line, const wxChar* function, const wxChar* condition,
                          const wxChar* message) override;
+    // Every event passes here first: a menu command (its key included) or the closing of a
+    // window ends the edit in progress before it acts, and is dropped when the edit stays open
+    // (CEditInProgress).
+    int FilterEvent(wxEvent& event) override;
 
     CVantrelDocManager* GetDocManager() const { return m_manager; }
     // Opens the file named on the command line, as File Open would; false when it failed (its

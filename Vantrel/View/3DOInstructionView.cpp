@@ -17,6 +17,9 @@ wxWindow* C3DOInstructionView::CreatePane(wxWindow* parent)
     // Bound with this view as the handler, so that the binding goes with the view when the
     // window outlives it.
     m_list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &C3DOInstructionView::OnRightClick, this);
+    // A double click, Return and F2 edit the row too (the Menu key and Shift+F10 are a right
+    // click: CFieldList).
+    m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &C3DOInstructionView::OnRightClick, this);
     return m_list;
 }
 
@@ -25,13 +28,20 @@ C3DODoc* C3DOInstructionView::GetTdoDocument() const
     return dynamic_cast<C3DODoc*>(GetDocument());
 }
 
-void C3DOInstructionView::OnUpdate(wxView*, wxObject* hint)
+void C3DOInstructionView::OnUpdate(wxView* sender, wxObject* hint)
 {
     const auto* tdoHint = dynamic_cast<const C3DOHint*>(hint);
     C3DODoc* document = GetTdoDocument();
     if (tdoHint == nullptr || m_list == nullptr || document == nullptr || document->GetFile().Get() == nullptr)
         return;
     const int id = tdoHint->NodeId;
+    // The tree selected an item with no node: nothing to list.
+    if (id == -1 && sender != nullptr)
+    {
+        m_list->Clear();
+        m_shownId = -1;
+        return;
+    }
     wxBusyCursor wait;
     CFieldList::Sink rows;
     bool found = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The field list of a 3D-object window (second pane): the rows of the node that the last hint
-// named, made by the list visitor ("Field" and "Value"). A right click on a row edits that
+// named, made by the list visitor ("Field" and "Value"); none for the tree's item with no node.
+// A right click on a row (or the Menu key, Shift+F10, Return, F2 or a double click) edits that
 // field through the value dialogs; when the node changed, the document is marked modified and
 // every pane is told (this one lists the node again, the tree refills the item and shows a new
 // handle name, the 3D pane draws again).

@@ -25,20 +25,7 @@ namespace
 {
 // The menu that holds the tree's popups.
 constexpr int PopupMenuId = 146;
-
-C3DOTreeView::PopupPresenter& Presenter()
-{
-    static C3DOTreeView::PopupPresenter presenter;
-    return presenter;
-}
 } // namespace
-
-C3DOTreeView::PopupPresenter C3DOTreeView::SetPopupPresenter(PopupPresenter presenter)
-{
-    PopupPresenter previous = std::move(Presenter());
-    Presenter() = std::move(presenter);
-    return previous;
-}
 
 std::string C3DOTreeView::UnreachableText(int id)
 {
@@ -106,8 +93,9 @@ void C3DOTreeView::OnSelChanged(wxTreeEvent& event)
 {
     const wxTreeItemId item = event.GetItem();
     C3DODoc* document = GetTdoDocument();
-    if (!item.IsOk() || document == nullptr || GetNodeId(item) == -1)
+    if (!item.IsOk() || document == nullptr)
         return;
+    // An item with no node (a null child) is told too: the panes show nothing for it.
     m_hint.NodeId = GetNodeId(item);
     m_hint.NameChanged = false;
     m_hint.NewName.clear();
@@ -217,8 +205,7 @@ void C3DOTreeView::ContextMenuFor(const wxTreeItemId& item, const wxPoint& point
     if (popup == nullptr)
         return;
     m_contextNodeId = id;
-    const int chosen = Presenter() ? Presenter()(*tree, *popup, point)
-                                   : tree->GetPopupMenuSelectionFromUser(*popup, point);
+    const int chosen = PopupMenuAt(*popup, point);
     if (chosen == wxID_NONE)
         return;
     // The chosen item reaches this view as its menu command.

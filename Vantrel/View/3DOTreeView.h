@@ -41,12 +41,6 @@ class wxMenu;
 class C3DOTreeView : public CTreeView
 {
 public:
-    // Shows a popup menu over a window at a point of its client area and returns the id of the
-    // item chosen, or wxID_NONE. The tests put their own in to choose without a mouse.
-    typedef std::function<int(wxWindow& window, wxMenu& menu, const wxPoint& point)> PopupPresenter;
-    // Replaces the presenter (an empty one restores the toolkit's popup); returns the previous.
-    static PopupPresenter SetPopupPresenter(PopupPresenter presenter);
-
     // The message of a Find whose node has no item the tree can hold.
     static std::string UnreachableText(int id);
 

@@ -11,11 +11,50 @@ CFieldList::CFieldList(wxWindow* parent, Texts texts)
 {
     AppendColumn("Field", wxLIST_FORMAT_LEFT, 100);
     AppendColumn("Value", wxLIST_FORMAT_LEFT, 500);
+    GetItemWindow()->Bind(wxEVT_KEY_DOWN, &CFieldList::OnItemKey, this);
+}
+
+wxWindow* CFieldList::GetItemWindow() const
+{
+    for (wxWindow* child : GetChildren())
+        if (static_cast<const void*>(child) == static_cast<const void*>(m_mainWin))
+            return child;
+    return const_cast<CFieldList*>(this);
+}
+
+int CFieldList::GetCurrentRow() const
+{
+    const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    const long row = focused >= 0 ? focused : GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return row >= 0 && row < GetItemCount() ? int(row) : -1;
+}
+
+void CFieldList::OnItemKey(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
+    const bool menu = ((key == WXK_MENU || key == WXK_WINDOWS_MENU) && modifiers == wxMOD_NONE) ||
+                      (key == WXK_F10 && modifiers == wxMOD_SHIFT);
+    const bool activate = key == WXK_F2 && modifiers == wxMOD_NONE;
+    const int row = GetCurrentRow();
+    if ((!menu && !activate) || row < 0)
+    {
+        event.Skip();
+        return;
+    }
+    wxListEvent action(menu ? wxEVT_LIST_ITEM_RIGHT_CLICK : wxEVT_LIST_ITEM_ACTIVATED, GetId());
+    action.SetEventObject(this);
+    action.m_itemIndex = row;
+    wxRect rect;
+    if (GetItemRect(row, rect))
+        action.m_pointDrag = rect.GetBottomLeft();
+    GetEventHandler()->ProcessEvent(action);
 }
 
 void CFieldList::SetRows(std::vector<Row> rows, bool keepPosition)
 {
     const long top = keepPosition && GetItemCount() > 0 ? GetTopItem() : 0;
+    const long current = keepPosition ? GetCurrentRow() : -1;
     m_rows = std::move(rows);
     if (GetItemCount() > 0)
         DeleteAllItems();
@@ -29,6 +68,9 @@ void CFieldList::SetRows(std::vector<Row> rows, bool keepPosition)
         EnsureVisible(std::min(count - 1, top + std::max(GetCountPerPage(), 1) - 1));
         EnsureVisible(std::min(count - 1, top));
     }
+    if (current >= 0 && current < count)
+        SetItemState(current, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     Refresh(false);
 }
 

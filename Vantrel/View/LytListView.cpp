@@ -1,22 +1,35 @@
 #include "Vantrel/View/LytListView.h"
 
-#include <wx/dataview.h>
-
 #include "Vantrel/Doc/CatchPattern.h"
 #include "Vantrel/Doc/LytDoc.h"
 #include "Vantrel/Rows/LytFieldRows.h"
+#include "Vantrel/View/FieldList.h"
+#include "Vantrel/View/InPlaceEdit.h"
 #include "Vantrel/View/LytHint.h"
-#include "Vantrel/Text/CodePage1252.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLytListView, CVantrelView);
 
+CLytListView::~CLytListView()
+{
+    // No edit outlives the view: its text would go to a document that may be gone.
+    if (m_edit)
+        m_edit->Close();
+}
+
 wxWindow* CLytListView::CreatePane(wxWindow* parent)
 {
-    m_list = new wxDataViewListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                    wxDV_SINGLE | wxDV_ROW_LINES);
-    m_list->AppendTextColumn(LytFieldColumns::FieldHeading, wxDATAVIEW_CELL_INERT, LytFieldColumns::FieldWidth);
-    m_list->AppendTextColumn(LytFieldColumns::ValueHeading, wxDATAVIEW_CELL_EDITABLE, LytFieldColumns::ValueWidth);
-    m_list->Bind(wxEVT_DATAVIEW_ITEM_EDITING_DONE, &CLytListView::OnEditingDone, this);
+    m_list = new CFieldList(parent);
+    const std::pair<const char*, int> columns[] = {{LytFieldColumns::FieldHeading, LytFieldColumns::FieldWidth},
+                                                   {LytFieldColumns::ValueHeading, LytFieldColumns::ValueWidth}};
+    for (int column = 0; column < 2; ++column)
+    {
+        wxListItem heading;
+        heading.SetText(columns[column].first);
+        heading.SetWidth(columns[column].second);
+        m_list->SetColumn(column, heading);
+    }
+    // Bound with this view as the handler, so that the binding goes with the view.
+    m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CLytListView::OnActivated, this);
     return m_list;
 }
 
@@ -36,6 +49,10 @@ void CLytListView::OnUpdate(wxView*, wxObject* hint)
     CLytDoc* document = GetLytDocument();
     if (document == nullptr || m_list == nullptr)
         return;
+    // The rows are about to change under an open editor: it ends first (a refused text goes:
+    // the message said why).
+    if (m_edit && m_edit->IsOpen() && !CEditInProgress::End())
+        m_edit->Close();
     const int number = CLytHint::Of(hint);
     CCatchPattern::Run([&] {
         if (number > 0)
@@ -48,58 +65,73 @@ void CLytListView::Rebuild()
 {
     std::vector<LytFieldRow> rows;
     CCatchPattern::Run([&] { rows = GetLytDocument()->GetEditor().GetRows(); });
-    m_list->DeleteAllItems();
-    for (const LytFieldRow& row : rows)
-    {
-        wxVector<wxVariant> values;
-        values.push_back(wxVariant(wxString::FromUTF8(row.Label)));
-        values.push_back(wxVariant(wxString::FromUTF8(CodePage1252::ToUtf8(row.Value))));
-        m_list->AppendItem(values);
-    }
+    std::vector<CFieldList::Row> shown;
+    for (LytFieldRow& row : rows)
+        shown.push_back({std::move(row.Label), std::move(row.Value)});
+    // The same control listed again (after an edit) keeps its scrolling and its selected row.
+    const int control = GetShownControl();
+    m_list->SetRows(std::move(shown), control == m_listed);
+    m_listed = control;
 }
 
 std::vector<std::pair<std::string, std::string>> CLytListView::GetRows() const
 {
     std::vector<std::pair<std::string, std::string>> rows;
     for (int row = 0; m_list != nullptr && row < m_list->GetItemCount(); ++row)
-        rows.emplace_back(m_list->GetTextValue(row, 0).utf8_string(), m_list->GetTextValue(row, 1).utf8_string());
+        rows.emplace_back(m_list->GetItemText(row, 0).utf8_string(), m_list->GetItemText(row, 1).utf8_string());
     return rows;
 }
 
-void CLytListView::OnEditingDone(wxDataViewEvent& event)
+void CLytListView::OnActivated(wxListEvent& event)
 {
-    if (event.IsEditCancelled() || m_list == nullptr)
-        return;
-    // The control keeps its old text: the list is built again from the file.
-    event.Veto();
-    EndEdit(m_list->ItemToRow(event.GetItem()), event.GetValue().GetString().utf8_string());
+    StartEdit(int(event.GetIndex()));
 }
 
-void CLytListView::EndEdit(int row, const std::string& text)
+bool CLytListView::StartEdit(int row)
+{
+    if (m_list == nullptr || row < 0 || row >= m_list->GetRowCount() || !CEditInProgress::End())
+        return false;
+    // Ending an edit may have built the list again.
+    if (row >= m_list->GetRowCount())
+        return false;
+    m_list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_list->EnsureVisible(row);
+    wxRect cell;
+    if (!m_list->GetSubItemRect(row, 1, cell))
+        return false;
+    wxWindow* items = m_list->GetItemWindow();
+    cell.SetPosition(items->ScreenToClient(m_list->ClientToScreen(cell.GetPosition())));
+    if (!m_edit)
+        m_edit = new CInPlaceEdit(items);
+    return m_edit->Open(cell, m_list->GetItemText(row, 1),
+                        [this, row](const std::string& text) { return EndEdit(row, text); });
+}
+
+wxTextCtrl* CLytListView::GetEditor() const
+{
+    return m_edit && m_edit->IsOpen() ? m_edit.get() : nullptr;
+}
+
+bool CLytListView::EndEdit(int row, const std::string& text)
 {
     CLytDoc* document = GetLytDocument();
     if (document == nullptr)
-        return;
+        return true;
     LytEditor::Typed result = LytEditor::Typed::Unchanged;
-    const bool edited = CCatchPattern::Run([&] { result = document->EditShown(row, text); });
-    // Never inside the edit's event: the rows it edits would go under it (nor the refusal's
-    // message, whose modal loop would run inside it).
-    const int hint = LytEditor::HintOf(document->GetEditor().GetShownControl());
-    const bool written = edited && result == LytEditor::Typed::Written;
-    const bool refused = edited && result == LytEditor::Typed::Refused;
-    const std::string refusal = document->GetEditor().GetRefusal();
-    CallAfter([this, written, refused, refusal, hint] {
-        CLytDoc* current = GetLytDocument();
-        if (current == nullptr)
-            return;
-        if (!written)
-        {
-            Rebuild();
-            if (refused)
-                CCatchPattern::ShowMessage(refusal);
-            return;
-        }
-        CLytHint update(hint);
-        current->UpdateAllViews(nullptr, &update);
-    });
+    if (!CCatchPattern::Run([&] { result = document->EditShown(row, text); }))
+        return false;
+    if (result == LytEditor::Typed::Refused)
+    {
+        CCatchPattern::ShowMessage(document->GetEditor().GetRefusal());
+        return false;
+    }
+    // Closed before the rows are built again.
+    if (m_edit)
+        m_edit->Close();
+    if (result == LytEditor::Typed::Written)
+    {
+        CLytHint update(LytEditor::HintOf(document->GetEditor().GetShownControl()));
+        document->UpdateAllViews(nullptr, &update);
+    }
+    return true;
 }

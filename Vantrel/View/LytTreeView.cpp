@@ -1,7 +1,9 @@
 #include "Vantrel/View/LytTreeView.h"
 
+#include <memory>
 #include <vector>
 
+#include <wx/menu.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
@@ -9,6 +11,9 @@
 #include "Vantrel/Doc/LytDoc.h"
 #include "Vantrel/Frame/CommandBinding.h"
 #include "Vantrel/Frame/CommandIds.h"
+#include "Vantrel/Frame/DocChildFrame.h"
+#include "Vantrel/Frame/EditInProgress.h"
+#include "Vantrel/Frame/MenuTables.h"
 #include "Vantrel/View/LytHint.h"
 #include "Vantrel/Text/CodePage1252.h"
 
@@ -48,6 +53,7 @@ wxWindow* CLytTreeView::CreatePane(wxWindow* parent)
     BindCommand(*this, ID_EDIT_COPY, [this](wxCommandEvent&) { Copy(); }, canRun(&LytEditor::CanCopy));
     BindCommand(*this, ID_EDIT_PASTE, [this](wxCommandEvent&) { Paste(); }, canRun(&LytEditor::CanPaste));
     BindCommand(*this, ID_EDIT_DELETE, [this](wxCommandEvent&) { Delete(); }, canRun(&LytEditor::CanDelete));
+    GetTree()->Bind(wxEVT_RIGHT_DOWN, &CLytTreeView::OnRightDown, this);
     return pane;
 }
 
@@ -170,4 +176,46 @@ void CLytTreeView::Delete()
     SelectControl(next);
     CLytHint hint(LytEditor::HintOf(next));
     CCatchPattern::Run([&] { document->UpdateAllViews(this, &hint); });
+}
+
+void CLytTreeView::OnRightDown(wxMouseEvent& event)
+{
+    wxTreeCtrl* tree = GetTree();
+    int flags = 0;
+    const wxTreeItemId item = tree->HitTest(event.GetPosition(), flags);
+    if (!item.IsOk() || (flags & wxTREE_HITTEST_NOWHERE) != 0)
+        return;
+    tree->SetFocus();
+    tree->SelectItem(item);
+    // A refused edit keeps the selection where it was.
+    if (tree->GetSelection() == item)
+        EditMenuAt(event.GetPosition());
+}
+
+void CLytTreeView::ContextMenuKey(const wxTreeItemId& item)
+{
+    wxTreeCtrl* tree = GetTree();
+    // Below the item's label (at the pane's top left when it is out of view).
+    tree->EnsureVisible(item);
+    wxRect rect;
+    EditMenuAt(tree->GetBoundingRect(item, rect, true) ? rect.GetBottomLeft() : wxPoint(0, 0));
+}
+
+void CLytTreeView::EditMenuAt(const wxPoint& point)
+{
+    const int menus = GetChildFrame() != nullptr ? GetChildFrame()->GetTemplateId() : 0;
+    std::size_t edit = 0;
+    while (edit < CMenuTables::GetMenus(menus).size() && std::string(CMenuTables::GetMenus(menus)[edit].Title) != "&Edit")
+        ++edit;
+    std::unique_ptr<wxMenu> popup(CMenuTables::CreatePopupMenu(menus, edit));
+    // An edit open in the field pane ends first, as before a command of the Edit menu.
+    if (popup == nullptr || !CEditInProgress::End())
+        return;
+    popup->UpdateUI(this);
+    const int chosen = PopupMenuAt(*popup, point);
+    if (chosen == wxID_NONE)
+        return;
+    wxCommandEvent command(wxEVT_MENU, chosen);
+    command.SetEventObject(GetTree());
+    ProcessEvent(command);
 }

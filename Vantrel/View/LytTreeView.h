@@ -5,7 +5,8 @@
 // the program's clipboard, paste inserts the clipboard's control after it (and selects the new
 // one), delete removes it (and selects the one that took its place, else the new last one).
 // Each is enabled only while it can run. The items open nothing; the tree base (CTreeView) keeps
-// the keys that would open many.
+// the keys that would open many. A right click on an item selects it and opens the Edit menu's
+// three commands there, as do the Menu key and Shift+F10 for the selected item.
 #include "Vantrel/View/TreeView.h"
 
 class CLytDoc;
@@ -30,12 +31,16 @@ protected:
     long GetTreeStyle() const override;
     // The controls' items have no children.
     std::size_t Fill(const wxTreeItemId& item, std::size_t allowance) override;
+    void ContextMenuKey(const wxTreeItemId& item) override;
 
 private:
     CLytDoc* GetLytDocument() const;
     // The items follow the model's: the same order, texts and controls.
     void Sync();
     void OnSelectionChanged(wxTreeEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    // The Edit menu's commands in a popup at a point of the tree.
+    void EditMenuAt(const wxPoint& point);
 
     wxDECLARE_DYNAMIC_CLASS(CLytTreeView);
 };

@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 #include <wx/wupdlock.h>
 
+#include "Vantrel/Frame/EditInProgress.h"
 #include "Vantrel/Text/CodePage1252.h"
 #include "Vantrel/View/NoticeBar.h"
 #include "Vantrel/View/NoticePane.h"
@@ -84,6 +85,12 @@ wxWindow* CTreeView::CreatePane(wxWindow* parent)
     // Bound with this view as the handler, so that the bindings go with the view when the
     // window outlives it; bound handlers come before the control's own handling of the keys.
     m_tree->Bind(wxEVT_TREE_ITEM_EXPANDING, &CTreeView::OnExpanding, this);
+    // What another pane shows follows the selection: an edit open there ends first, and the
+    // selection stays when it was refused.
+    m_tree->Bind(wxEVT_TREE_SEL_CHANGING, [](wxTreeEvent& event) {
+        if (!CEditInProgress::End())
+            event.Veto();
+    });
     m_tree->Bind(wxEVT_KEY_DOWN, &CTreeView::OnTreeKey, this);
     m_tree->Bind(wxEVT_CHAR, &CTreeView::OnTreeKey, this);
     return m_pane;
@@ -216,6 +223,27 @@ std::size_t CTreeView::MakeRoom(const wxTreeItemId& item, bool whole, std::size_
 
 void CTreeView::ContextMenuKey(const wxTreeItemId&)
 {
+}
+
+namespace
+{
+CTreeView::PopupPresenter& Presenter()
+{
+    static CTreeView::PopupPresenter presenter;
+    return presenter;
+}
+} // namespace
+
+CTreeView::PopupPresenter CTreeView::SetPopupPresenter(PopupPresenter presenter)
+{
+    PopupPresenter previous = std::move(Presenter());
+    Presenter() = std::move(presenter);
+    return previous;
+}
+
+int CTreeView::PopupMenuAt(wxMenu& menu, const wxPoint& point)
+{
+    return Presenter() ? Presenter()(*m_tree, menu, point) : m_tree->GetPopupMenuSelectionFromUser(menu, point);
 }
 
 bool CTreeView::IsHiddenRoot(const wxTreeItemId& item) const

@@ -22,6 +22,8 @@
 // - No key acts on a hidden root: while the current item is the hidden top item (nothing
 //   selected yet), the keys that open, close or activate an item do nothing.
 // - The Menu key and Shift+F10 ask the pane for the selected item's menu (ContextMenuKey).
+// - The selection changes only once an edit in progress ended (CEditInProgress): the panes that
+//   follow it never change under an open editor.
 // - Find goes down a path of codes from an item, giving each item on the way the children it
 //   lacks (its children only), opens them and selects the item found (Reveal); a look-up goes
 //   down the same way without opening or selecting (Descend). The fillings of one way down share
@@ -42,6 +44,7 @@
 #include "Vantrel/Visitors/ThreeDObjectTree.h"
 
 class CNoticePane;
+class wxMenu;
 class CTreeViewCtrl;
 
 class CTreeView : public CVantrelView, public ThreeDObjectTree
@@ -57,6 +60,13 @@ public:
     static const char* const BulkCutText;
     // The notice of an opening that closed branches opened earlier to stay within the bound.
     static const char* const ClosedText;
+
+    // Shows a popup menu over a window at a point of its client area and returns the id of the
+    // item chosen, or wxID_NONE. The tests put their own in to choose without a mouse.
+    typedef std::function<int(wxWindow& window, wxMenu& menu, const wxPoint& point)> PopupPresenter;
+    // Replaces the presenter of every tree's popups (an empty one restores the toolkit's popup);
+    // returns the previous.
+    static PopupPresenter SetPopupPresenter(PopupPresenter presenter);
 
     wxWindow* CreatePane(wxWindow* parent) override;
 
@@ -93,6 +103,8 @@ protected:
     virtual std::size_t FillChildren(const wxTreeItemId& item, std::size_t allowance);
     // The Menu key or Shift+F10 with an item selected: the pane's menu for it (none by default).
     virtual void ContextMenuKey(const wxTreeItemId& item);
+    // Shows a popup at a point of the tree (through the presenter); the id chosen, or wxID_NONE.
+    int PopupMenuAt(wxMenu& menu, const wxPoint& point);
 
     // A new item with a code and a UTF-8 text, last among the parent's children (the top item
     // for an invalid parent); opens shows its expander before it has children.

@@ -2,7 +2,6 @@
 // without a message. All but the layout are read-only; none enters the recent-file list.
 #include <gtest/gtest.h>
 
-#include <wx/dataview.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>

@@ -2,18 +2,19 @@
 // that the user discards on closing are gone when the file is opened again, and never reach a
 // later save (the saved file is the generator's with only the saved edit); a typed name that the
 // file's code page cannot hold is refused with a message and the old name stays; a layout made
-// by File New has nothing to save.
+// by File New has nothing to save. An edit in progress is taken or refused before any key acts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include <wx/dataview.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "GuiKit.h"
 #include "LytWindow.h"
+#include "MessageAnswer.h"
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Papy/Factory/MakeFacets.h"
 #include "Papy/Race/LytFile.h"
@@ -25,6 +26,8 @@
 #include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Frame/DocChildFrame.h"
 #include "Vantrel/Rows/LytEditor.h"
+#include "Vantrel/Text/ValueParse.h"
+#include "Vantrel/View/FieldList.h"
 #include "Vantrel/View/LytListView.h"
 #include "Vantrel/View/LytTreeView.h"
 
@@ -206,4 +209,99 @@ TEST_F(LytEdits, ASaveOverAnotherCachedLayoutIsWhatThatLayoutsNextOpenShows)
     list = ViewOf<CLytListView>(document);
     Select(0);
     EXPECT_EQ(Value(XRow), "12");
+}
+
+// An editor opened by F2 with a value typed, then a key or a click: a value X holds is taken
+// before the key acts (the closing keys then ask about the change: Cancel keeps the window); one
+// it cannot hold is refused in words, the editor left open and focused with the text, and the
+// key does nothing else. Escape alone cancels.
+TEST_F(LytEdits, AnEditInProgressIsTakenOrRefusedBeforeAnyKeyActs)
+{
+    constexpr int Click = 0;
+    const struct
+    {
+        const char* name;
+        int key, modifiers;
+        bool asks;
+    } moves[] = {{"Tab", WXK_TAB, 0, false},
+                 {"Shift+Tab", WXK_TAB, wxMOD_SHIFT, false},
+                 {"F6", WXK_F6, 0, false},
+                 {"Ctrl+Tab", WXK_TAB, wxMOD_CONTROL, false},
+                 {"Ctrl+PageDown", WXK_PAGEDOWN, wxMOD_CONTROL, false},
+                 {"Ctrl+F4", WXK_F4, wxMOD_CONTROL, true},
+                 {"Ctrl+W", 'w', wxMOD_CONTROL, true},
+                 {"Ctrl+Q", 'q', wxMOD_CONTROL, true},
+                 {"F5", WXK_F5, 0, false},
+                 {"Ctrl+S", 's', wxMOD_CONTROL, false},
+                 {"a click on the tree", Click, 0, false},
+                 {"Escape", WXK_ESCAPE, 0, false}};
+    wxUIActionSimulator user;
+    for (const std::string typed : {"77", "99999999999"})
+        for (const auto& move : moves)
+        {
+            SCOPED_TRACE(std::string(move.name) + " after " + typed);
+            document->Modify(false);
+            CloseAll();
+            path = FileViewsGui::Copy(folder, "lyt", "screen.lyt", "gpl/Screens/screen.lyt");
+            OpenLayout();
+            Select(0);
+            CFieldList& fields = *list->GetList();
+            fields.SetItemState(XRow, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+            fields.SetFocus();
+            ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &fields; }));
+            user.Char(WXK_F2);
+            ASSERT_TRUE(PumpUntil([&] { return list->GetEditor() != nullptr; }));
+            wxTextCtrl* editor = list->GetEditor();
+            user.Text(typed.c_str());
+            ASSERT_TRUE(PumpUntil([&] { return editor->GetValue() == typed; }));
+            Messages messages;
+            wxString asked;
+            const auto act = [&] {
+                if (move.key == Click)
+                {
+                    wxTreeCtrl& control = *tree->GetTree();
+                    wxTreeItemIdValue cookie;
+                    control.GetFirstChild(control.GetRootItem(), cookie);
+                    wxRect item;
+                    ASSERT_TRUE(control.GetBoundingRect(control.GetNextChild(control.GetRootItem(), cookie), item, true));
+                    user.MouseMove(control.ClientToScreen(item.GetPosition() + wxPoint(8, item.GetHeight() / 2)));
+                    user.MouseClick();
+                }
+                else
+                    user.Char(move.key, move.modifiers);
+                PumpUntil([&] { return list->GetEditor() == nullptr || !messages.Texts.empty(); });
+                Pump();
+            };
+            const bool valid = typed == "77";
+            if (valid && move.asks)
+            {
+                wxTEST_DIALOG(act(), MessageAnswer(wxID_CANCEL, &asked));
+            }
+            else
+                act();
+            ASSERT_EQ(DocumentCount(), 1);
+            if (valid || move.key == WXK_ESCAPE)
+            {
+                const bool taken = move.key != WXK_ESCAPE;
+                EXPECT_EQ(list->GetEditor(), nullptr);
+                EXPECT_TRUE(messages.Texts.empty());
+                EXPECT_EQ(document->GetFile()->GetX(0), taken ? 77 : 10);
+                EXPECT_EQ(document->IsModified(), taken && move.key != 's');
+                // The click selected control 1: its fields are shown.
+                ASSERT_EQ(list->GetShownControl(), move.key == Click && taken ? 1 : 0);
+                EXPECT_TRUE(list->GetShownControl() != 0 || Value(XRow) == (taken ? "77" : "10"));
+                EXPECT_EQ(asked.empty(), !move.asks || !valid);
+            }
+            else
+            {
+                EXPECT_EQ(messages.Texts, std::vector<std::string>{ValueParse::CheckStored(99999999999, StoredNumber::Signed32)});
+                EXPECT_EQ(list->GetEditor(), editor);
+                EXPECT_EQ(editor->GetValue(), typed);
+                EXPECT_EQ(wxWindow::FindFocus(), editor);
+                EXPECT_EQ(list->GetShownControl(), 0);
+                EXPECT_EQ(Value(XRow), "10");
+                EXPECT_FALSE(document->IsModified());
+                EXPECT_TRUE(Saved() == Generated("screen.lyt"));
+            }
+        }
 }

@@ -7,8 +7,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
-#include <wx/dataview.h>
 #include <wx/menu.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -20,9 +20,11 @@
 #include "Vantrel/Doc/LytDoc.h"
 #include "Vantrel/Frame/CommandIds.h"
 #include "Vantrel/Rows/LytListing.h"
+#include "Vantrel/View/FieldList.h"
 #include "Vantrel/View/LytListView.h"
 #include "Vantrel/View/LytSplitterFrame.h"
 #include "Vantrel/View/LytTreeView.h"
+#include "Vantrel/View/TreeView.h"
 
 using namespace GuiTest;
 
@@ -98,11 +100,7 @@ protected:
         frame->UpdateMenus();
         return frame->GetMenuBar()->IsEnabled(id);
     }
-    // An edit ends with the list built again, never with the control keeping the typed text.
-    void Edit(int row, const std::string& text)
-    {
-        EXPECT_FALSE(EndEdit(row, text)) << "the control keeps its text; the list is built again";
-    }
+    void Edit(int row, const std::string& text) { EXPECT_TRUE(EndEdit(row, text)); }
 
     std::vector<Listed> listed;
 };
@@ -115,12 +113,16 @@ TEST_F(LytViews, TheTreeAndTheListShowTheGeneratorsValues)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetViews(), (std::vector<CVantrelView*>{tree, list}));
     EXPECT_EQ(frame->GetSplitters().front()->GetSashPosition(), 192);
-    wxDataViewListCtrl* control = list->GetList();
-    ASSERT_EQ(control->GetColumnCount(), 2u);
-    EXPECT_EQ(control->GetColumn(0)->GetTitle(), "Field");
-    EXPECT_EQ(control->GetColumn(0)->GetWidth(), 100);
-    EXPECT_EQ(control->GetColumn(1)->GetTitle(), "Value");
-    EXPECT_GE(control->GetColumn(1)->GetWidth(), 500) << "the last column takes the rest";
+    CFieldList* control = list->GetList();
+    ASSERT_EQ(control->GetColumnCount(), 2);
+    for (const auto& [column, title, width] : {std::tuple{0, "Field", 100}, {1, "Value", 500}})
+    {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
+        ASSERT_TRUE(control->GetColumn(column, heading));
+        EXPECT_EQ(heading.GetText(), title);
+        EXPECT_EQ(control->GetColumnWidth(column), width);
+    }
 
     std::vector<std::string> names;
     for (const Listed& c : listed)
@@ -169,10 +171,7 @@ TEST_F(LytViews, AnEditIsStoredAsTheFileReadsItAndSaved)
 TEST_F(LytViews, TypingInTheValueColumnEditsTheControl)
 {
     Select(0);
-    wxDataViewListCtrl* control = list->GetList();
-    control->SetFocus();
-    control->EditItem(control->RowToItem(XRow), control->GetColumn(1));
-    Pump();
+    ASSERT_TRUE(list->StartEdit(XRow));
     wxUIActionSimulator keys;
     keys.Char('a', wxMOD_CONTROL);
     keys.Text("42x");
@@ -248,4 +247,53 @@ TEST_F(LytViews, DeletingRenumbersAndTheLastDeleteEmptiesTheList)
     ASSERT_EQ(messages.Texts.size(), 1u);
     EXPECT_NE(messages.Texts[0].find("index != -1"), std::string::npos) << messages.Texts[0];
     EXPECT_EQ(document->GetFile()->GetControlCount(), 0);
+}
+
+// Every edit a mouse reaches, by keys: F2 and Return on a field open its editor (Escape closes
+// it), the Menu key and Shift+F10 on a control open the Edit menu's commands there, enabled as in
+// the menu (Copy chosen: Paste is enabled the next time); F10 alone opens nothing.
+TEST_F(LytViews, KeysReachEveryEdit)
+{
+    Select(0);
+    std::vector<std::string> menus;
+    const CTreeView::PopupPresenter previous = CTreeView::SetPopupPresenter([&](wxWindow&, wxMenu& menu, const wxPoint&) {
+        std::string shown;
+        for (wxMenuItem* item : menu.GetMenuItems())
+            shown += item->GetItemLabelText().utf8_string() + (item->IsEnabled() ? " " : "(off) ");
+        menus.push_back(shown);
+        return int(ID_EDIT_COPY);
+    });
+    CFieldList& fields = *list->GetList();
+    wxWindow& control = *tree->GetTree();
+    const struct
+    {
+        wxWindow* window;
+        int key, modifiers;
+        bool edits;
+        std::vector<std::string> menus;
+    } keys[] = {{&fields, WXK_F2, 0, true, {}},
+                {&fields, WXK_RETURN, 0, true, {}},
+                {&control, WXK_MENU, 0, false, {"Copy Paste(off) Delete "}},
+                {&control, WXK_F10, wxMOD_SHIFT, false, {"Copy Paste Delete "}},
+                {&control, WXK_F10, 0, false, {}}};
+    wxUIActionSimulator user;
+    for (const auto& key : keys)
+    {
+        SCOPED_TRACE(std::to_string(key.key) + " " + std::to_string(key.modifiers));
+        menus.clear();
+        fields.SetItemState(XRow, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+        key.window->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == key.window; }));
+        user.Char(key.key, key.modifiers);
+        EXPECT_EQ(PumpUntil([&] { return list->GetEditor() != nullptr; }, key.edits ? 5000 : 300), key.edits);
+        EXPECT_EQ(menus, key.menus);
+        if (!key.edits)
+            continue;
+        EXPECT_EQ(list->GetEditor()->GetValue(), "10");
+        user.Char(WXK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([&] { return list->GetEditor() == nullptr; }));
+    }
+    CTreeView::SetPopupPresenter(previous);
+    EXPECT_EQ(tree->GetSelectedControl(), 0);
+    EXPECT_FALSE(document->IsModified());
 }

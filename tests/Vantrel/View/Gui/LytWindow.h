@@ -8,7 +8,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/dataview.h>
 
 #include "FileViewsGui.h"
 #include "GuiKit.h"
@@ -47,17 +46,12 @@ protected:
         tree->SelectControl(control);
         ASSERT_TRUE(GuiTest::PumpUntil([&] { return list->GetShownControl() == control; })) << control;
     }
-    // Ends an in-place edit of a value as the list's editor does, and waits for the list to be
-    // built again. Answers whether the event let the control keep the typed text.
+    // Ends an in-place edit of a value as the list's editor does; whether the text was taken.
     bool EndEdit(int row, const std::string& text)
     {
-        wxDataViewListCtrl* control = list->GetList();
-        wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_EDITING_DONE, control, control->GetColumn(1), control->RowToItem(row));
-        event.SetValue(wxVariant(wxString::FromUTF8(text)));
-        control->ProcessWindowEvent(event);
-        const bool allowed = event.IsAllowed();
+        const bool taken = list->EndEdit(row, text);
         GuiTest::Pump();
-        return allowed;
+        return taken;
     }
     std::string Value(int row) const { return list->GetRows()[std::size_t(row)].second; }
     std::string Saved() const

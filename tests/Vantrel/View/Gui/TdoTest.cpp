@@ -572,6 +572,58 @@ TEST_F(Tdo, DeleteChildAsksAndRefillsTheItem)
     CloseAll();
 }
 
+// The field pane's keys do what a right click on the focused row does (the Menu key, Shift+F10,
+// Return, F2: "Delete Child ?", answered Cancel). Down in the tree onto an item with no node (the
+// root list's null child) empties the pane; Up lists the node above again.
+TEST_F(Tdo, KeysEditTheFocusedFieldAndThePaneFollowsEverySelection)
+{
+    Panes panes = OpenGpl("allkinds.3do");
+    ASSERT_TRUE(panes.IsOk());
+    wxTreeCtrl& tree = *panes.Tree->GetTree();
+    const wxTreeItemId list = Child(tree, RootItem(tree), 0);
+    tree.Expand(RootItem(tree));
+    tree.Expand(list);
+    tree.SelectItem(list);
+    Pump();
+    CFieldList& fields = *panes.Fields->GetList();
+    const int row = RowNamed(fields, "Child 0");
+    ASSERT_GE(row, 0);
+    fields.SetItemState(row, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+    fields.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &fields; }));
+    DialogTest::Script script;
+    script.answer = wxID_CANCEL;
+    wxUIActionSimulator user;
+    for (const auto& [key, modifiers] : {std::pair{WXK_MENU, 0}, {WXK_F10, wxMOD_SHIFT}, {WXK_RETURN, 0}, {WXK_F2, 0}})
+    {
+        script.messages.clear();
+        user.Char(key, modifiers);
+        EXPECT_TRUE(PumpUntil([&] { return !script.messages.empty(); })) << key;
+        EXPECT_EQ(script.messages, std::vector<std::string>{"Delete Child ?"}) << key;
+    }
+    EXPECT_FALSE(panes.Doc->IsModified());
+
+    // A null child that follows a sibling, its parent opened.
+    wxTreeItemId null;
+    for (const wxTreeItemId& item : ItemsOf(*panes.Tree, -1))
+        if (!null.IsOk() && tree.GetPrevSibling(item).IsOk() && !tree.ItemHasChildren(tree.GetPrevSibling(item)))
+            null = item;
+    ASSERT_TRUE(null.IsOk());
+    tree.Expand(tree.GetItemParent(null));
+    const wxTreeItemId above = tree.GetPrevSibling(null);
+    tree.SelectItem(above);
+    tree.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &tree && fields.GetRowCount() > 0; }));
+    user.Char(WXK_DOWN);
+    ASSERT_TRUE(PumpUntil([&] { return tree.GetSelection() == null; }));
+    EXPECT_EQ(fields.GetRowCount(), 0);
+    EXPECT_EQ(panes.Fields->GetShownId(), -1);
+    user.Char(WXK_UP);
+    ASSERT_TRUE(PumpUntil([&] { return tree.GetSelection() == above; }));
+    EXPECT_EQ(panes.Fields->GetShownId(), panes.Tree->GetNodeId(above));
+    EXPECT_GT(fields.GetRowCount(), 0);
+}
+
 // An edit lists the node again where the user had scrolled it; another node starts at its top.
 TEST_F(Tdo, AnEditKeepsTheListScrolled)
 {
