@@ -10,18 +10,15 @@
 // The sizes: the whole work area, 1150 x 720 pixels of a scaled screen (a laptop's), and the
 // smallest the main window takes.
 //
-// The sequences of several windows (a kind with others beside it) open them all, draw window
-// keys, editors and clicks on a tree besides, and open a window again before the step after the
-// one that closed it. In the layout's window a field's editor is opened (F2, Return or a
-// double-click on its row) and a value typed, valid or out of every field's range; any move may
-// follow. After each step a value typed and no longer in its editor must be in the document
-// (the window marked modified or the file saved, the field pane showing it when it shows the
-// control), or the field must have kept its old value with the refusal said in a message, or
-// the editor have been ended by Escape; an editor left open must hold the text and, past the
-// step that opened it, have been refused in words. A window of unsaved edits must ask the save
-// question when it closes (answered No). The values taken before each save are the sweep's
-// truth: at the end the file is opened anew and every one of them read back. The layout is a
-// copy of its own (gpl/edited.lyt), written afresh by each sequence.
+// A kind with others beside it opens them all and draws window keys, editors and clicks on a tree
+// besides; a window a step closed is opened again. In the layout's window (a copy of its own,
+// gpl/edited.lyt) a field's editor is opened by F2, Return or a double-click and a value typed,
+// valid or beyond every field's range; any move may follow. After each step a typed value out
+// of its editor is in the document (the window modified or the file saved, the field showing
+// it), or the field kept its old value and the refusal was said in a message, or Escape ended
+// the editor; an editor left open past a step that moved the focus holds a refused value. A
+// window of unsaved edits asks the save question when it closes (answered No). The values taken
+// before each save are the truth: at the end the file is opened anew and each read back.
 //
 // A broken step prints the seed and the steps of its window since it was opened. The seed of a
 // window kind and size is fixed, so a run replays; VELMO_SWEEP_SEED=<seed> gives another (the
@@ -47,6 +44,7 @@
 #include "Vantrel/Doc/3DODoc.h"
 #include "Vantrel/Doc/LytDoc.h"
 #include "Vantrel/Frame/SplitterFrame.h"
+#include "Vantrel/View/FieldList.h"
 #include "Vantrel/View/LytListView.h"
 
 namespace GuiSweep
@@ -425,22 +423,14 @@ private:
     }
 
     // A point near the start of a cell of a list's row, on the screen; the row scrolled into view.
-    static wxPoint Cell(wxWindow* window, int row, int column)
+    static wxPoint Cell(wxListCtrl* list, int row, int column)
     {
         wxRect cell;
-        if (auto* list = dynamic_cast<wxListCtrl*>(window))
-        {
-            list->EnsureVisible(row);
-            list->GetSubItemRect(row, column, cell);
-        }
-        else if (auto* rows = dynamic_cast<wxDataViewListCtrl*>(window))
-        {
-            rows->EnsureVisible(rows->RowToItem(row));
-            cell = rows->GetItemRect(rows->RowToItem(row), rows->GetColumn(unsigned(column)));
-        }
-        const wxRect screen = GuiTest::ScreenRect(window);
-        const double scale = screen.GetWidth() / std::max(1.0, double(window->GetSize().GetWidth()));
-        const wxPoint at = window->GetClientAreaOrigin() + cell.GetPosition() +
+        list->EnsureVisible(row);
+        list->GetSubItemRect(row, column, cell);
+        const wxRect screen = GuiTest::ScreenRect(list);
+        const double scale = screen.GetWidth() / std::max(1.0, double(list->GetSize().GetWidth()));
+        const wxPoint at = list->GetClientAreaOrigin() + cell.GetPosition() +
                            wxPoint(std::min(cell.GetWidth() / 2, 30), cell.GetHeight() / 2);
         return screen.GetPosition() + wxPoint(int(at.x * scale), int(at.y * scale));
     }
@@ -498,21 +488,7 @@ private:
                 return row.Value;
         return "no field";
     }
-    // The editor open in the field pane: a text shown in it.
-    wxTextCtrl* Editor() const
-    {
-        std::vector<wxWindow*> queue;
-        if (CLytListView* fields = Fields())
-            queue.push_back(fields->GetPane());
-        for (std::size_t i = 0; i < queue.size(); ++i)
-        {
-            if (auto* text = dynamic_cast<wxTextCtrl*>(queue[i]); text != nullptr && text->IsShownOnScreen())
-                return text;
-            for (wxWindow* child : queue[i]->GetChildren())
-                queue.push_back(child);
-        }
-        return nullptr;
-    }
+    wxTextCtrl* Editor() const { return Fields() != nullptr ? Fields()->GetEditor() : nullptr; }
 
     // In the layout's window, a field of the control shown (of the tree's first item when none
     // is) clicked, its editor opened and a value typed over its text: one every numeric field
@@ -538,7 +514,7 @@ private:
         m_typed = Typed{fields->GetShownControl(), field, text, found->second, Fits(text),
                         m_messages.Texts.size() + m_script.messages.size(), true};
         m_keeps = true;
-        wxWindow* list = KeyWindow(fields->GetPane());
+        wxListCtrl* list = fields->GetList();
         const int row = int(found - rows.begin());
         const std::string name = "layout, control " + std::to_string(m_typed->Control) + ", " + field + ": " +
                                  opener.Name + ", " + text;
