@@ -152,18 +152,9 @@ inline const std::vector<std::pair<Key, int>>& WindowKeys()
 }
 
 // What opens a layout field's editor (a keysym of 0: a double-click on the value), and the
-// fields an Edit move types in.
-inline const std::vector<Key>& Openers()
-{
-    static const std::vector<Key> openers = {{"F2", XK_F2, wxMOD_NONE}, {"Return", XK_Return, wxMOD_NONE},
-                                             {"double-click", 0, wxMOD_NONE}};
-    return openers;
-}
-inline const std::vector<std::pair<std::string, int>>& EditFields()
-{
-    static const std::vector<std::pair<std::string, int>> fields = {{"X", 3}, {"Y", 1}, {"Width", 1}, {"Group Id", 1}};
-    return fields;
-}
+// fields an Edit move types in, by weight.
+inline const std::vector<Key> Openers = {{"F2", XK_F2, 0}, {"Return", XK_Return, 0}, {"double-click", 0, 0}};
+inline const std::vector<std::pair<std::string, int>> EditFields = {{"X", 3}, {"Y", 1}, {"Width", 1}, {"Group Id", 1}};
 
 // The moves of one window, and of several.
 inline const std::vector<std::pair<Move, int>>& Moves(bool several)
@@ -414,11 +405,8 @@ private:
     {
         Input().MoveTo(at);
         GuiTest::Pump();
-        for (int i = 0; i < count; ++i)
-        {
-            Input().Button(true);
-            Input().Button(false);
-        }
+        for (int i = 0; i < 2 * count; ++i)
+            Input().Button(i % 2 == 0);
         GuiTest::Pump();
     }
 
@@ -503,11 +491,11 @@ private:
         if (fields->GetShownControl() < 0)
             SelectInTrees();
         const std::vector<std::pair<std::string, std::string>> rows = fields->GetRows();
-        const std::string field = Weighted(EditFields());
+        const std::string field = Weighted(EditFields);
         const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == field; });
         if (fields->GetShownControl() < 0 || found == rows.end())
             return {};
-        const Key opener = Openers()[Pick(Openers().size())];
+        const Key opener = Openers[Pick(Openers.size())];
         std::string text = Pick(3) == 0 ? "99999999999" : std::to_string(Pick(30000));
         if (text == found->second)
             text = std::to_string((std::stoi(text) + 1) % 30000);
@@ -546,6 +534,7 @@ private:
         return std::nullopt;
     }
 
+    // After each step of several windows: the value typed, the save question, the saves.
     void Check(Step& step) override
     {
         if (m_windows.empty())
