@@ -407,6 +407,7 @@ private:
         GuiTest::Pump();
         for (int i = 0; i < 2 * count; ++i)
             Input().Button(i % 2 == 0);
+        GuiTest::SyncDisplay();
         GuiTest::Pump();
     }
 
@@ -509,6 +510,7 @@ private:
         Focus(list);
         RunStep(name, [this, list, row, opener, text] {
             Click(Cell(list, row, 0), 1);
+            GuiTest::PumpUntil([&] { return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) == row; }, 500);
             if (opener.Keysym != 0)
                 Input().Key(opener.Keysym);
             else
