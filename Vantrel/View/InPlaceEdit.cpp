@@ -3,8 +3,8 @@
 #include <wx/mdi.h>
 #include <wx/weakref.h>
 
-CInPlaceEdit::CInPlaceEdit(wxWindow* parent)
-    : wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER)
+CInPlaceEdit::CInPlaceEdit(wxWindow* home)
+    : wxTextCtrl(home, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER), m_home(home)
 {
     Hide();
     // Before the frame's own Tab, which would take the focus elsewhere.
@@ -18,10 +18,12 @@ CInPlaceEdit::~CInPlaceEdit()
         CEditInProgress::Closed(*this);
 }
 
-bool CInPlaceEdit::Open(const wxRect& rect, const wxString& text, Taker taker)
+bool CInPlaceEdit::Open(wxWindow* over, const wxRect& rect, const wxString& text, Taker taker)
 {
     if (!CEditInProgress::End())
         return false;
+    if (GetParent() != over)
+        Reparent(over);
     m_taker = std::move(taker);
     ChangeValue(text);
     // A text field is no lower than its font needs: centred on the row when the row is lower.
@@ -63,6 +65,7 @@ void CInPlaceEdit::Close()
     if (FindFocus() == this)
         GetParent()->SetFocus();
     Hide();
+    Reparent(m_home);
 }
 
 void CInPlaceEdit::OnCharHook(wxKeyEvent& event)

@@ -5,8 +5,10 @@
 // cancels. Every other way out ends the edit as Return does, before it acts: Tab and Shift+Tab
 // here, a window command or a window's closing in the application's event filter, the focus
 // going to another window of the program once it is there (a click elsewhere, another tab), a
-// change of what the list shows (CEditInProgress). Made once per list, as a child of the window
-// that draws its items, and hidden between edits; the owner closes it before the list goes.
+// change of what the list shows (CEditInProgress). Made once per list and kept hidden between
+// edits in a window that never scrolls (a hidden child of a scrolled window is moved with it,
+// which the toolkit refuses); while open it is a child of the window that draws the items, so
+// that it is drawn over them. The owner closes it before the list goes.
 #include <functional>
 #include <string>
 
@@ -21,12 +23,13 @@ public:
     // taker has said why).
     typedef std::function<bool(const std::string& text)> Taker;
 
-    explicit CInPlaceEdit(wxWindow* parent);
+    // Kept in home between edits.
+    explicit CInPlaceEdit(wxWindow* home);
     ~CInPlaceEdit() override;
 
-    // Opens over a rectangle of the parent holding text; false when an edit open elsewhere was
+    // Opens over a rectangle of a window holding text; false when an edit open elsewhere was
     // refused (this one stays closed).
-    bool Open(const wxRect& rect, const wxString& text, Taker taker);
+    bool Open(wxWindow* over, const wxRect& rect, const wxString& text, Taker taker);
     bool IsOpen() const { return m_open; }
     // What Return does.
     bool Commit() override;
@@ -40,6 +43,7 @@ private:
     // The focus back in the editor, its window in front.
     void Regain();
 
+    wxWindow* m_home;
     Taker m_taker;
     bool m_open = false;
 };

@@ -102,8 +102,8 @@ bool CLytListView::StartEdit(int row)
     wxWindow* items = m_list->GetItemWindow();
     cell.SetPosition(items->ScreenToClient(m_list->ClientToScreen(cell.GetPosition())));
     if (!m_edit)
-        m_edit = new CInPlaceEdit(items);
-    return m_edit->Open(cell, m_list->GetItemText(row, 1),
+        m_edit = new CInPlaceEdit(m_list);
+    return m_edit->Open(items, cell, m_list->GetItemText(row, 1),
                         [this, row](const std::string& text) { return EndEdit(row, text); });
 }
 

@@ -240,7 +240,8 @@ TEST_F(LytEdits, AnEditInProgressIsTakenOrRefusedBeforeAnyKeyActs)
         for (const auto& move : moves)
         {
             SCOPED_TRACE(std::string(move.name) + " after " + typed);
-            document->Modify(false);
+            if (document != nullptr)
+                document->Modify(false);
             CloseAll();
             path = FileViewsGui::Copy(folder, "lyt", "screen.lyt", "gpl/Screens/screen.lyt");
             OpenLayout();
@@ -279,7 +280,12 @@ TEST_F(LytEdits, AnEditInProgressIsTakenOrRefusedBeforeAnyKeyActs)
             }
             else
                 act();
-            ASSERT_EQ(DocumentCount(), 1);
+            if (DocumentCount() != 1)
+            {
+                document = nullptr;
+                ADD_FAILURE() << "the window closed";
+                continue;
+            }
             if (valid || move.key == WXK_ESCAPE)
             {
                 const bool taken = move.key != WXK_ESCAPE;
