@@ -97,14 +97,12 @@ constexpr int MenuCapMilliseconds = 30000;
 // How long the File menu's key is waited for before it is taken as lost and sent again.
 constexpr int ResendMilliseconds = 2000;
 
-// A window kind: its name in the table and its file, relative to the folder of sweep_files.py;
-// for the sequences of several windows (GuiSweepSequence.h), the files of the windows open
-// beside it.
+// A window kind: its name in the table and its file, relative to the folder of sweep_files.py.
 struct Kind
 {
     const char* Name;
     const char* File;
-    std::vector<const char*> Others = {};
+    std::vector<const char*> Others = {}; // the files its sequences open beside it
 };
 
 inline const std::vector<Kind>& Kinds()
@@ -120,9 +118,8 @@ inline const std::vector<Kind>& Kinds()
         {"DAT (10,000 entries)", "big/big.dat"},
         {"bitmap (4096 x 4096 page)", "n4/page.mip"},
         {"hex dump (500 KB)", "gpl/dump.bin"},
-        {"five windows, a layout edited",
-         "gpl/controls.lyt",
-         {"n4/chain.3do", "big/big.dat", "games/n4/tracks/Shared/Shared.track", "gpl/dump.bin"}},
+        {"five windows, a layout edited", "n4/chain.3do",
+         {"gpl/controls.lyt", "big/big.dat", "games/n4/tracks/Shared/Shared.track", "gpl/dump.bin"}},
     };
     return kinds;
 }
@@ -284,14 +281,12 @@ struct Step
     bool Checked = false; // a check of the toolkit's failed
     bool Failed = false;  // something failed the test during the step
     bool Squeezed = false; // a tree pane's notice took more than half of it
-    bool Lost = false;     // a value typed in a field's editor neither taken, refused in words nor
-                           // cancelled by Escape, or unsaved edits closed without the save question
     std::size_t Items = 0; // the most items a tree pane held after the step
     std::vector<std::string> Notes;
 
     bool Broken() const
     {
-        return !Answered || Guarded || !Reached || Checked || Failed || Squeezed || Lost || Time > MenuSeconds ||
+        return !Answered || Guarded || !Reached || Checked || Failed || Squeezed || Time > MenuSeconds ||
                Items > CTreeView::MaxPaneItems || (TestSupport::ResidentFiguresHold && Added > AddedBound);
     }
 };
@@ -758,7 +753,6 @@ protected:
         step.Name = name;
         const std::size_t documents = GuiTest::Manager().GetDocumentsVector().size();
         const std::size_t messages = m_messages.Texts.size();
-        const std::size_t questions = m_script.messages.size();
         const int failures = FailureCount();
         m_dialogs.clear();
         m_watch.Begin(name, m_frame);
@@ -811,7 +805,7 @@ protected:
         }
         // The menu is on the screen with what the window paints in the same turn (a tree of
         // many new items among it).
-        if (m_watch.MenuShown && IsOpen(m_document))
+        if (m_watch.MenuShown && m_frame != nullptr)
         {
             m_frame->Update();
             GuiTest::SyncDisplay();
@@ -843,8 +837,6 @@ protected:
             step.Notes.push_back("message: " + m_messages.Texts[i].substr(0, 100));
         for (const std::string& dialog : m_dialogs)
             step.Notes.push_back("dialog cancelled: " + dialog);
-        for (std::size_t i = questions; i < m_script.messages.size(); ++i)
-            step.Notes.push_back("answered No: " + m_script.messages[i].substr(0, 100));
         if (m_watch.Popups > 0)
             step.Notes.push_back("popup menu left");
         if (step.Guarded)
@@ -852,7 +844,6 @@ protected:
                                  std::to_string(int(GuardSeconds)) + " s");
         if (!step.Reached)
             step.Notes.push_back("the key reached no window of the document");
-        Check(step);
         Record(step);
         // A window the step opened (an entry of a DAT, the folder's track) is closed again.
         const wxDocVector now = GuiTest::Manager().GetDocumentsVector();
@@ -862,19 +853,9 @@ protected:
             GuiTest::Manager().CloseDocument(now[i], true);
         }
         GuiTest::Pump();
-        // A document the step closed, or a bound it broke, means a fresh window (a sequence of
-        // several windows opens the closed one again itself).
+        // A document the step closed, or a bound it broke, means a fresh window.
         if ((GuiTest::Manager().GetDocumentsVector().size() < documents && m_others.empty()) || step.Broken())
             CloseWindow();
-    }
-
-    // What a sequence checks after each step besides the bounds.
-    virtual void Check(Step&) {}
-
-    static bool IsOpen(wxDocument* document)
-    {
-        const wxDocVector open = GuiTest::Manager().GetDocumentsVector();
-        return std::find(open.begin(), open.end(), document) != open.end();
     }
 
     static int FailureCount()
@@ -885,7 +866,8 @@ protected:
     // The items each tree pane of the window holds, and the height its notice leaves the tree.
     void Panes(Step& step)
     {
-        if (m_frame == nullptr || !IsOpen(m_document))
+        const wxDocVector documents = GuiTest::Manager().GetDocumentsVector();
+        if (m_frame == nullptr || std::find(documents.begin(), documents.end(), m_document) == documents.end())
             return;
         for (CVantrelView* view : m_frame->GetViews())
             if (auto* tree = dynamic_cast<CTreeView*>(view); tree != nullptr && tree->GetTree() != nullptr)

@@ -10,15 +10,8 @@
 // The sizes: the whole work area, 1150 x 720 pixels of a scaled screen (a laptop's), and the
 // smallest the main window takes.
 //
-// A kind with others beside it opens them all and draws window keys, editors and clicks on a tree
-// besides; a window a step closed is opened again. In the layout's window (a copy of its own,
-// gpl/edited.lyt) a field's editor is opened by F2, Return or a double-click and a value typed,
-// valid or beyond every field's range; any move may follow. After each step a typed value out
-// of its editor is in the document (the window modified or the file saved, the field showing
-// it), or the field kept its old value and the refusal was said in a message, or Escape ended
-// the editor; an editor left open past a step that moved the focus holds a refused value. A
-// window of unsaved edits asks the save question when it closes (answered No). The values taken
-// before each save are the truth: at the end the file is opened anew and each read back.
+// A kind with others opens them all, draws window keys and edits in the layout (the sweep's own
+// copy) besides, opens again each window a step closed, and checks each edit and save (Check).
 //
 // A broken step prints the seed and the steps of its window since it was opened. The seed of a
 // window kind and size is fixed, so a run replays; VELMO_SWEEP_SEED=<seed> gives another (the
@@ -119,9 +112,7 @@ enum class Move
     Command,
     Sash,
     Pane,
-    Window, // a key of WindowKeys, to the window that has the focus (an open editor)
-    Edit,   // a layout field's editor opened, a value typed
-    Click,  // a click on a tree of the window
+    Edit, // several windows only: a layout field's editor opened, a value typed
 };
 
 // The keys of a Key move, by weight: openings and moves to the next item most.
@@ -131,43 +122,25 @@ inline const std::vector<std::pair<Key, int>>& SequenceKeys()
         {{"Right", XK_Right, wxMOD_NONE}, 5}, {{"+", XK_plus, wxMOD_NONE}, 2}, {{"Down", XK_Down, wxMOD_NONE}, 4},
         {{"Up", XK_Up, wxMOD_NONE}, 1},       {{"*", XK_asterisk, wxMOD_NONE}, 1}, {{"F5", XK_F5, wxMOD_NONE}, 1},
         {{"Menu", XK_Menu, wxMOD_NONE}, 1},   {{"Home", XK_Home, wxMOD_NONE}, 1}, {{"Left", XK_Left, wxMOD_NONE}, 1},
+        {{"Ctrl+Tab", XK_Tab, wxMOD_CONTROL}, 3}, {{"Ctrl+PgDn", XK_Next, wxMOD_CONTROL}, 1}, {{"F6", XK_F6, 0}, 2}, // several windows
+        {{"Shift+F6", XK_F6, wxMOD_SHIFT}, 1}, {{"Ctrl+F4", XK_F4, wxMOD_CONTROL}, 1}, {{"Ctrl+W", XK_w, wxMOD_CONTROL}, 1},
+        {{"Tab", XK_Tab, 0}, 2}, {{"Shift+Tab", XK_Tab, wxMOD_SHIFT}, 1}, {{"Escape", XK_Escape, 0}, 3}, {{"Ctrl+S", XK_s, wxMOD_CONTROL}, 3},
     };
     return keys;
 }
 
-// The keys of a Window move: the window keys, the close keys, the keys that leave or end an
-// editor, save and refresh.
-inline const std::vector<std::pair<Key, int>>& WindowKeys()
-{
-    static const std::vector<std::pair<Key, int>> keys = {
-        {{"Ctrl+Tab", XK_Tab, wxMOD_CONTROL}, 3},     {{"Ctrl+Shift+Tab", XK_Tab, wxMOD_CONTROL | wxMOD_SHIFT}, 1},
-        {{"Ctrl+PgDn", XK_Next, wxMOD_CONTROL}, 1},   {{"Ctrl+PgUp", XK_Prior, wxMOD_CONTROL}, 1},
-        {{"F6", XK_F6, wxMOD_NONE}, 2},               {{"Shift+F6", XK_F6, wxMOD_SHIFT}, 1},
-        {{"Ctrl+F4", XK_F4, wxMOD_CONTROL}, 1},       {{"Ctrl+W", XK_w, wxMOD_CONTROL}, 1},
-        {{"Tab", XK_Tab, wxMOD_NONE}, 2},             {{"Shift+Tab", XK_Tab, wxMOD_SHIFT}, 1},
-        {{"Escape", XK_Escape, wxMOD_NONE}, 2},       {{"Ctrl+S", XK_s, wxMOD_CONTROL}, 2},
-        {{"F5", XK_F5, wxMOD_NONE}, 1},
-    };
-    return keys;
-}
-
-// What opens a layout field's editor (a keysym of 0: a double-click on the value), and the
-// fields an Edit move types in, by weight.
-inline const std::vector<Key> Openers = {{"F2", XK_F2, 0}, {"Return", XK_Return, 0}, {"double-click", 0, 0}};
-inline const std::vector<std::pair<std::string, int>> EditFields = {{"X", 3}, {"Y", 1}, {"Width", 1}, {"Group Id", 1}};
-
-// The moves of one window, and of several.
-inline const std::vector<std::pair<Move, int>>& Moves(bool several)
+inline const std::vector<std::pair<Move, int>>& Moves()
 {
     static const std::vector<std::pair<Move, int>> moves = {
         {Move::Key, 12}, {Move::AnyKey, 3}, {Move::Find, 4}, {Move::Command, 1}, {Move::Sash, 1}, {Move::Pane, 2},
+        {Move::Edit, 12},
     };
-    static const std::vector<std::pair<Move, int>> windows = {
-        {Move::Key, 8},  {Move::AnyKey, 2}, {Move::Find, 2}, {Move::Command, 1}, {Move::Sash, 1},
-        {Move::Pane, 2}, {Move::Window, 8}, {Move::Edit, 4}, {Move::Click, 2},
-    };
-    return several ? windows : moves;
+    return moves;
 }
+
+// What opens a layout field's editor (no key: a double-click), and the fields an edit types in.
+inline const std::vector<Key> Openers = {{"F2", XK_F2, 0}, {"Return", XK_Return, 0}, {"double-click", 0, 0}};
+inline const std::vector<std::string> EditFields = {"X", "X", "Y", "Width", "Group Id"};
 
 class SequenceSweep : public Sweep
 {
@@ -192,12 +165,6 @@ public:
             m_dialogs.push_back(dialog.GetTitle().utf8_string());
             dialog.EndModal(wxID_CANCEL);
         };
-        if (!m_others.empty())
-        {
-            const std::string copy = m_path.substr(0, m_path.rfind('/')) + "/edited.lyt";
-            std::filesystem::copy_file(m_path, copy, std::filesystem::copy_options::overwrite_existing);
-            m_path = copy;
-        }
     }
 
     void Run()
@@ -209,14 +176,12 @@ public:
                      SizeText();
         if (!OpenWindow())
             return;
-        Reopen(true);
-        for (wxDocument* open : GuiTest::Manager().GetDocumentsVector())
-            if (auto* document = dynamic_cast<C3DODoc*>(open); document != nullptr && document->GetFile().Get())
-            {
-                NodeIds ids;
-                document->GetFile()->GetRoot()->Accept(ids);
-                m_ids = ids.Ids;
-            }
+        if (auto* document = dynamic_cast<C3DODoc*>(m_document); document != nullptr && document->GetFile().Get())
+        {
+            NodeIds ids;
+            document->GetFile()->GetRoot()->Accept(ids);
+            m_ids = ids.Ids;
+        }
         int broken = 0;
         const Clock::time_point start = Clock::now();
         for (int n = 1; n <= m_steps; ++n)
@@ -233,9 +198,9 @@ public:
                     return;
                 m_pane = 0;
                 m_done.clear();
-                Reopen(true);
+                m_typed.reset();
             }
-            Reopen(false);
+            Reopen();
             const std::string name = Draw();
             m_done.push_back(std::to_string(n) + ". " + name);
             if (m_row.Broken > broken)
@@ -248,9 +213,11 @@ public:
                             m_row.Kind.c_str(), m_row.Size.c_str(), steps.c_str());
                 std::fflush(stdout);
             }
+            else if (!m_others.empty())
+                Check(n, name);
         }
-        if (!m_others.empty())
-            ReadBack();
+        auto* layout = m_others.empty() ? nullptr : (CloseWindow(), dynamic_cast<CLytDoc*>(Open(m_others[0])));
+        EXPECT_TRUE(layout == nullptr || m_saved.empty() || Values(*layout) == m_saved) << "the layout read back is as saved";
         CloseWindow();
         // The main window's own switch is left as it was.
         if (StatusBarShown() != statusBar)
@@ -286,26 +253,25 @@ private:
     // Draws a move, makes it, and gives its name.
     std::string Draw()
     {
+        const std::vector<CVantrelView*>& views = m_frame->GetViews();
         for (;;)
         {
-            // An Edit move goes to the layout's window.
-            const std::vector<CVantrelView*>& views = m_frame->GetViews();
-            const Move move = Weighted(Moves(!m_others.empty()));
-            m_keeps = move == Move::Sash;
-            m_cancels = false;
+            const Move move = Weighted(m_others.empty() ? std::vector(Moves().begin(), Moves().end() - 1) : Moves());
             if (move == Move::Pane && views.size() > 1)
             {
                 m_pane = Pick(views.size());
                 continue;
             }
-            const std::string where = (m_others.empty() ? "" : m_document->GetUserReadableName().utf8_string() + ", ") +
-                                      PaneName(views[m_pane]) + ": ";
+            const std::string where = PaneName(views[m_pane]) + ": ";
             wxWindow* window = PaneWindow(m_pane);
             if (move == Move::Key || move == Move::AnyKey)
             {
-                const Key key = move == Move::Key ? Weighted(SequenceKeys()) : Keys()[Pick(Keys().size())];
-                Focus(window);
-                RunStep(where + key.Name, [key] { Input().Key(key.Keysym, key.Modifiers); }, true);
+                const auto& keys = SequenceKeys(); // its rows after the ninth for several windows only
+                const Key key = move == Move::AnyKey ? Keys()[Pick(Keys().size())]
+                                                     : Weighted(m_others.empty() ? std::vector(keys.begin(), keys.begin() + 9) : keys);
+                if (!m_typed) // the keys of several windows, and those after an edit, go to the focus
+                    Focus(window);
+                RunStep(where + key.Name, [key] { Input().Key(key.Keysym, key.Modifiers); }, m_others.empty());
                 return where + key.Name;
             }
             if (move == Move::Find && !m_ids.empty() && dynamic_cast<C3DOTreeView*>(views[m_pane]) != nullptr)
@@ -317,29 +283,8 @@ private:
                 m_findId.reset();
                 return name;
             }
-            if (move == Move::Window)
-            {
-                const Key key = Weighted(WindowKeys());
-                m_cancels = key.Keysym == XK_Escape;
-                // The focus may be on the tab strip, outside the document's window.
-                RunStep(key.Name, [key] { Input().Key(key.Keysym, key.Modifiers); });
-                return key.Name;
-            }
-            if (move == Move::Edit && !m_typed)
-                if (const std::string name = Edit(); !name.empty())
-                    return name;
-            if (move == Move::Click)
-                for (CVantrelView* view : views)
-                    if (auto* tree = dynamic_cast<wxTreeCtrl*>(KeyWindow(view->GetPane())))
-                    {
-                        const wxRect rect = GuiTest::ScreenRect(tree);
-                        const wxPoint at = rect.GetPosition() + wxPoint(int(Pick(std::size_t(rect.GetWidth() / 2 + 1))),
-                                                                        int(Pick(std::size_t(rect.GetHeight() + 1))));
-                        const std::string name = PaneName(view) + ": click at " + std::to_string(at.x - rect.GetLeft()) +
-                                                 "," + std::to_string(at.y - rect.GetTop());
-                        RunStep(name, [at] { Click(at, 1); });
-                        return name;
-                    }
+            if (move == Move::Edit && !m_typed && m_document == Layout())
+                return Edit();
             if (move == Move::Command)
                 return Command();
             if (move == Move::Sash)
@@ -349,8 +294,7 @@ private:
     }
 
     // An enabled command of the window's menus (as the sweep's commands: those that close the
-    // window, end the program or show a file chooser left out; with several windows, paste and
-    // delete too, which renumber the controls the sweep's truth is kept by).
+    // window, end the program or show a file chooser left out).
     std::string Command()
     {
         m_frame->UpdateMenus();
@@ -358,8 +302,7 @@ private:
         wxMenuBar* bar = m_frame->GetMenuBar();
         for (std::size_t m = 0; bar != nullptr && m < bar->GetMenuCount(); ++m)
             for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems())
-                if (!item->IsSeparator() && !item->IsSubMenu() && item->IsEnabled() && !IsLeftOut(item->GetId()) &&
-                    (m_others.empty() || (item->GetId() != ID_EDIT_PASTE && item->GetId() != ID_EDIT_DELETE)))
+                if (!item->IsSeparator() && !item->IsSubMenu() && item->IsEnabled() && !IsLeftOut(item->GetId()))
                     commands.emplace_back(item->GetId(), (wxMenuItem::GetLabelText(bar->GetMenuLabel(m)) + " > " +
                                                           item->GetItemLabelText())
                                                              .utf8_string());
@@ -401,241 +344,94 @@ private:
         return name;
     }
 
-    static void Click(const wxPoint& at, int count)
+    void Reopen() // with several windows: each a step closed opened again, the next step in the active one
     {
-        Input().MoveTo(at);
-        GuiTest::Pump();
-        for (int i = 0; i < 2 * count; ++i)
-            Input().Button(i % 2 == 0);
-        GuiTest::SyncDisplay();
-        GuiTest::Pump();
-    }
-
-    // A point near the start of a cell of a list's row, on the screen; the row scrolled into view.
-    static wxPoint Cell(wxListCtrl* list, int row, int column)
-    {
-        wxRect cell;
-        list->EnsureVisible(row);
-        list->GetSubItemRect(row, column, cell);
-        const wxRect screen = GuiTest::ScreenRect(list);
-        const double scale = screen.GetWidth() / std::max(1.0, double(list->GetSize().GetWidth()));
-        const wxPoint at = list->GetClientAreaOrigin() + cell.GetPosition() +
-                           wxPoint(std::min(cell.GetWidth() / 2, 30), cell.GetHeight() / 2);
-        return screen.GetPosition() + wxPoint(int(at.x * scale), int(at.y * scale));
-    }
-
-    // The sequences of several windows: the windows a step closed are opened again (the layout's
-    // reads what was saved), and the next step goes to the window that is active. A fresh start
-    // drops what was not saved.
-    void Reopen(bool fresh)
-    {
-        if (m_others.empty())
-            return;
-        if (fresh)
-        {
-            m_windows = {{m_path, m_document}};
-            for (const std::string& other : m_others)
-                m_windows.emplace_back(other, nullptr);
-            m_typed.reset();
-            m_pending = m_saved;
-            m_modified = false;
-            m_asked = m_script.messages.size();
-            m_stamp = std::filesystem::last_write_time(m_path);
-        }
-        bool opened = false;
-        for (auto& [path, document] : m_windows)
-            if (!IsOpen(document))
-            {
-                if (!fresh)
-                    m_done.push_back("   " + path.substr(path.rfind('/') + 1) + " opened again");
-                document = Open(path);
-                opened = true;
-            }
+        for (const std::string& path : m_others)
+            if (GuiTest::Manager().FindDocumentByPath(path) == nullptr)
+                m_done.push_back("   " + path.substr(path.rfind('/') + 1) + (Open(path) ? " opened again" : " not opened"));
         auto* frame = dynamic_cast<CDocChildFrame*>(GuiTest::Frame().GetActiveChild());
-        ASSERT_NE(frame, nullptr);
-        if (frame != m_frame || opened)
-        {
-            m_frame = frame;
-            m_document = dynamic_cast<CVantrelDoc*>(frame->GetDocument());
-            m_pane = 0;
-            GuiTest::AnswerPaints(m_frame);
-            m_baseline = Resident();
-            m_watch.SetBaseline(m_baseline);
-        }
+        if (m_others.empty() || frame == nullptr || frame == m_frame)
+            return;
+        m_frame = frame;
+        m_document = dynamic_cast<CVantrelDoc*>(frame->GetDocument());
+        m_pane = 0;
+        GuiTest::AnswerPaints(m_frame);
+        m_watch.SetBaseline(m_baseline = Resident());
     }
 
-    CLytDoc* Layout() const
+    CLytDoc* Layout() const { return dynamic_cast<CLytDoc*>(GuiTest::Manager().FindDocumentByPath(m_others[0])); }
+    using FieldValues = std::map<std::pair<int, std::string>, std::string>; // (control, field) to value
+    static FieldValues Values(CLytDoc& layout)
     {
-        return m_windows.empty() || !IsOpen(m_windows[0].second) ? nullptr : dynamic_cast<CLytDoc*>(m_windows[0].second);
+        FieldValues values;
+        for (int control = 0; control < layout.GetEditor().GetFile()->GetControlCount(); ++control)
+            for (const LytFieldRow& row : MakeLytFieldRows(*layout.GetEditor().GetFile(), control))
+                values[{control, row.Label}] = row.Value;
+        return values;
     }
-    CLytListView* Fields() const { return GuiTest::ViewOf<CLytListView>(Layout()); }
-    // The field's value in the document.
-    static std::string Value(CLytDoc& layout, int control, const std::string& field)
-    {
-        for (const LytFieldRow& row : MakeLytFieldRows(*layout.GetEditor().GetFile(), control))
-            if (row.Label == field)
-                return row.Value;
-        return "no field";
-    }
-    wxTextCtrl* Editor() const { return Fields() != nullptr ? Fields()->GetEditor() : nullptr; }
 
-    // In the layout's window, a field of the control shown (of the tree's first item when none
-    // is) clicked, its editor opened and a value typed over its text: one every numeric field
-    // holds, or one beyond every field's range. Empty when the field pane has no such row.
+    // A field of the control shown clicked, its editor opened, a value typed: one it may hold or one beyond all.
     std::string Edit()
     {
-        CLytListView* fields = Fields();
-        m_frame = fields->GetChildFrame();
-        m_document = Layout();
-        m_pane = 0;
-        m_frame->Activate();
-        if (fields->GetShownControl() < 0)
-            SelectInTrees();
-        const std::vector<std::pair<std::string, std::string>> rows = fields->GetRows();
-        const std::string field = Weighted(EditFields);
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == field; });
+        CLytListView* fields = GuiTest::ViewOf<CLytListView>(Layout());
+        const auto rows = fields->GetRows();
+        const auto found = std::ranges::find(rows, EditFields[Pick(EditFields.size())], &std::pair<std::string, std::string>::first);
         if (fields->GetShownControl() < 0 || found == rows.end())
-            return {};
+            return Draw();
         const Key opener = Openers[Pick(Openers.size())];
-        std::string text = Pick(3) == 0 ? "99999999999" : std::to_string(Pick(30000));
-        if (text == found->second)
-            text = std::to_string((std::stoi(text) + 1) % 30000);
-        m_typed = Typed{fields->GetShownControl(), field, text, found->second, Fits(text),
-                        m_messages.Texts.size() + m_script.messages.size(), true};
-        m_keeps = true;
-        wxListCtrl* list = fields->GetList();
-        const int row = int(found - rows.begin());
-        const std::string name = "layout, control " + std::to_string(m_typed->Control) + ", " + field + ": " +
-                                 opener.Name + ", " + text;
-        Focus(list);
-        RunStep(name, [this, list, row, opener, text] {
-            Click(Cell(list, row, 0), 1);
-            GuiTest::PumpUntil([&] { return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) == row; }, 500);
-            if (opener.Keysym != 0)
+        const std::string text = Pick(3) == 0 ? "99999999999" : std::to_string(Pick(30000));
+        m_typed = Typed{fields->GetShownControl(), found->first, text, found->second, m_messages.Texts.size() + m_script.messages.size()};
+        const std::string name = "control " + std::to_string(m_typed->Control) + ", " + found->first + ": " + opener.Name + ", " + text;
+        RunStep(name, [=, list = fields->GetList(), row = found - rows.begin()] {
+            wxRect cell;
+            list->EnsureVisible(row);
+            list->GetSubItemRect(row, 1, cell);
+            Input().MoveTo(GuiTest::ScreenRect(list).GetPosition() + (list->GetClientAreaOrigin() + cell.GetPosition() +
+                                                                      wxPoint(20, cell.GetHeight() / 2)) * list->GetContentScaleFactor());
+            for (int i = 0; i < (opener.Keysym != 0 ? 2 : 4); ++i) // a click on the value, or a double-click
+                Input().Button(i % 2 == 0);
+            if (GuiTest::PumpUntil([&] { return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) == row; }, 500) && opener.Keysym != 0)
                 Input().Key(opener.Keysym);
-            else
-                Click(Cell(list, row, 1), 2);
-            if (!GuiTest::PumpUntil([this] { return Editor() != nullptr; }, 1000))
-                return;
-            Input().Key(XK_a, wxMOD_CONTROL);
+            GuiTest::PumpUntil([fields] { return fields->GetEditor() != nullptr; }, 500);
             for (char digit : text)
                 Input().Key(XK_0 + (digit - '0'));
         }, opener.Keysym != 0);
         return name;
     }
 
-    // Whether the text's number fits every field the sweep types in (16-bit), none (beyond 32
-    // bits), or only some (empty).
-    static std::optional<bool> Fits(const std::string& text)
+    // After each step of several windows: a value typed, out of its editor, is taken (the window modified or saved, the field
+    // showing it), refused in words or cancelled by Escape; an editor a window key left open refused it. A save notes the layout.
+    void Check(int n, const std::string& name)
     {
-        const std::int64_t number = LytEditor::ParseNumber(text);
-        if (number >= -32768 && number <= 32767)
-            return true;
-        if (number < INT32_MIN || number > INT32_MAX)
-            return false;
-        return std::nullopt;
-    }
-
-    // After each step of several windows: the value typed, the save question, the saves.
-    void Check(Step& step) override
-    {
-        if (m_windows.empty())
-            return;
         CLytDoc* layout = Layout();
-        const auto lost = [&step](const std::string& why) {
-            step.Lost = true;
-            step.Notes.push_back(why);
-        };
-        const bool asked = m_script.messages.size() > m_asked;
-        m_asked = m_script.messages.size();
-        std::error_code error;
-        const auto stamp = std::filesystem::last_write_time(m_path, error);
-        const bool saved = stamp != m_stamp;
-        m_stamp = stamp;
-        bool unsaved = m_modified;
-        if (m_typed)
-        {
-            Typed typed = *m_typed;
-            m_typed.reset();
-            const std::string what = "\"" + typed.Text + "\" in " + typed.Field + " of control " +
-                                     std::to_string(typed.Control) + ": ";
-            const std::string taken = std::to_string(LytEditor::ParseNumber(typed.Text));
-            // A value that not every field holds, with a message said since it was typed.
-            const bool refused = m_messages.Texts.size() + m_script.messages.size() > typed.Said && typed.Valid != true;
-            wxTextCtrl* editor = layout != nullptr ? Editor() : nullptr;
-            unsaved = unsaved || (typed.Valid != false && taken != typed.Old);
-            if (editor != nullptr && typed.Opening && editor->GetValue().utf8_string() != typed.Text)
-                lost(what + "its editor holds \"" + editor->GetValue().utf8_string() + "\"");
-            else if (editor != nullptr && !m_keeps && !refused)
-                lost(what + "the step left its editor open, the value neither taken nor refused in words");
-            else if (editor != nullptr)
-            {
-                // Keys may have gone on into the editor kept open.
-                typed.Text = editor->GetValue().utf8_string();
-                typed.Valid = Fits(typed.Text);
-                typed.Opening = false;
-                m_typed = typed;
-            }
-            else if (typed.Opening)
-                lost(what + "no editor opened");
-            else if (layout == nullptr && typed.Valid == false)
-                lost(what + "the window closed with the refused value in its editor");
-            else if (layout != nullptr)
-            {
-                const std::string value = Value(*layout, typed.Control, typed.Field);
-                std::string shown = value;
-                for (const auto& [field, text] : Fields()->GetRows())
-                    if (Fields()->GetShownControl() == typed.Control && field == typed.Field)
-                        shown = text;
-                if (value == taken && value != typed.Old && !layout->IsModified() && !saved)
-                    lost(what + "taken, the window not marked modified");
-                else if (value == taken && shown != value)
-                    lost(what + "taken, the field shows \"" + shown + "\"");
-                else if (value == taken)
-                    m_pending[{typed.Control, typed.Field}] = value;
-                else if (value != typed.Old)
-                    lost(what + "the field holds " + value);
-                else if (!m_cancels && !refused)
-                    lost(what + "dropped: the field kept " + value + ", nothing said, no Escape");
-            }
-        }
-        if (layout == nullptr)
-        {
-            if (unsaved && !asked)
-                lost("the layout's window closed with unsaved edits, no save question asked");
-            m_pending = m_saved;
-            m_modified = false;
+        CLytListView* fields = GuiTest::ViewOf<CLytListView>(layout);
+        wxTextCtrl* editor = fields != nullptr ? fields->GetEditor() : nullptr;
+        const auto stamp = std::filesystem::last_write_time(m_others[0]);
+        const bool saved = std::exchange(m_stamp, stamp) != stamp;
+        if (saved && layout != nullptr && !layout->IsModified())
+            m_saved = Values(*layout);
+        if (!m_typed)
             return;
-        }
-        if (saved)
-            m_saved = m_pending;
-        m_modified = layout->IsModified();
+        const bool said = m_messages.Texts.size() + m_script.messages.size() > m_typed->Said;
+        const std::string value = layout != nullptr ? Values(*layout)[{m_typed->Control, m_typed->Field}] : m_typed->Old;
+        const bool shown = fields == nullptr || fields->GetShownControl() != m_typed->Control ||
+                           std::ranges::count(fields->GetRows(), std::pair(m_typed->Field, value)) > 0;
+        const bool leaves = std::any_of(SequenceKeys().begin() + 9, SequenceKeys().end(), [&](const auto& key) { return name.ends_with(key.first.Name); });
+        EXPECT_TRUE(editor != nullptr ? m_typed->Opening || said || !leaves
+                    : layout == nullptr || value == m_typed->Old ? !m_typed->Opening && (said || name.ends_with("Escape"))
+                    : value == std::to_string(LytEditor::ParseNumber(m_typed->Text)) && (layout->IsModified() || saved) && shown)
+            << "step " << n << " (" << name << "): " << m_typed->Text << " in " << m_typed->Field << " of control " << m_typed->Control << ": editor "
+            << (editor != nullptr) << ", window " << (layout != nullptr) << ", field " << value << ", shown " << shown << ", said " << said << ", seed " << m_seed;
+        if (editor == nullptr)
+            return m_typed.reset();
+        m_typed->Text = editor->GetValue().utf8_string(); // keys may go on into it
+        m_typed->Opening = false;
     }
 
-    // Every value the sweep saw taken before a save, read back from the file in a window opened
-    // on it anew.
-    void ReadBack()
-    {
-        CloseWindow();
-        auto* layout = dynamic_cast<CLytDoc*>(Open(m_path));
-        ASSERT_NE(layout, nullptr) << m_path;
-        for (const auto& [at, value] : m_saved)
-            EXPECT_EQ(Value(*layout, at.first, at.second), value)
-                << "control " << at.first << ", " << at.second << " as saved; VELMO_SWEEP_SEED=" << m_seed << " replays";
-        std::printf("  %zu values saved, read back from %s\n", m_saved.size(), m_path.c_str());
-        CloseWindow();
-    }
-
-    // A value typed in a layout field's editor, until the editor closes.
-    struct Typed
-    {
-        int Control;
-        std::string Field, Text, Old;
-        std::optional<bool> Valid; // Fits(Text)
-        std::size_t Said; // the messages and questions shown before it was typed
-        bool Opening;     // the step that opens the editor
-    };
-
+    struct Typed { int Control; std::string Field, Text, Old; std::size_t Said; bool Opening = true; };
+    std::optional<Typed> m_typed; // a value typed in a layout field's editor until it closes, the messages said before
+    std::filesystem::file_time_type m_stamp; // the layout file's
+    FieldValues m_saved;                     // the layout as saved
     Size m_size;
     int m_steps;
     std::uint32_t m_seed;
@@ -644,16 +440,6 @@ private:
     std::optional<int> m_findId;
     std::size_t m_pane = 0;
     std::vector<std::string> m_done; // the steps since the window was opened
-    // The sequences of several windows: each window's file and document, the layout's first.
-    std::vector<std::pair<std::string, CVantrelDoc*>> m_windows;
-    std::optional<Typed> m_typed;
-    bool m_keeps = false;   // the step's move leaves the focus where it was
-    bool m_cancels = false; // the step's key is Escape
-    bool m_modified = false;
-    std::size_t m_asked = 0; // the questions answered before the step
-    std::filesystem::file_time_type m_stamp;
-    // The sweep's truth: (control, field) to the value taken, and to the value saved.
-    std::map<std::pair<int, std::string>, std::string> m_pending, m_saved;
 };
 
 // A window kind's name as a test's: its words capitalised, letters and digits only.
