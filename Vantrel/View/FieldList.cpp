@@ -35,7 +35,7 @@ void CFieldList::OnItemKey(wxKeyEvent& event)
     const int modifiers = event.GetModifiers();
     const bool menu = ((key == WXK_MENU || key == WXK_WINDOWS_MENU) && modifiers == wxMOD_NONE) ||
                       (key == WXK_F10 && modifiers == wxMOD_SHIFT);
-    const bool activate = key == WXK_F2 && modifiers == wxMOD_NONE;
+    const bool activate = (key == WXK_F2 || key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && modifiers == wxMOD_NONE;
     const int row = GetCurrentRow();
     if ((!menu && !activate) || row < 0)
     {

@@ -94,7 +94,8 @@ bool CLytListView::StartEdit(int row)
     // Ending an edit may have built the list again.
     if (row >= m_list->GetRowCount())
         return false;
-    m_list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    const long state = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+    m_list->SetItemState(row, state, state);
     m_list->EnsureVisible(row);
     wxRect cell;
     if (!m_list->GetSubItemRect(row, 1, cell))

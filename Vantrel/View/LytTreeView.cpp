@@ -203,11 +203,13 @@ void CLytTreeView::ContextMenuKey(const wxTreeItemId& item)
 
 void CLytTreeView::EditMenuAt(const wxPoint& point)
 {
-    const int menus = GetChildFrame() != nullptr ? GetChildFrame()->GetTemplateId() : 0;
+    // The window's Edit menu, as a popup.
+    const int id = GetChildFrame() != nullptr ? GetChildFrame()->GetTemplateId() : 0;
+    const std::vector<CMenuTables::Menu>& menus = CMenuTables::GetMenus(id);
     std::size_t edit = 0;
-    while (edit < CMenuTables::GetMenus(menus).size() && std::string(CMenuTables::GetMenus(menus)[edit].Title) != "&Edit")
+    while (edit < menus.size() && std::string(menus[edit].Title) != "&Edit")
         ++edit;
-    std::unique_ptr<wxMenu> popup(CMenuTables::CreatePopupMenu(menus, edit));
+    std::unique_ptr<wxMenu> popup(CMenuTables::CreatePopupMenu(id, edit));
     // An edit open in the field pane ends first, as before a command of the Edit menu.
     if (popup == nullptr || !CEditInProgress::End())
         return;

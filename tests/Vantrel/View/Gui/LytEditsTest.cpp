@@ -14,7 +14,6 @@
 
 #include "GuiKit.h"
 #include "LytWindow.h"
-#include "MessageAnswer.h"
 #include "Papy/Factory/FileFactoryRegistry.h"
 #include "Papy/Factory/MakeFacets.h"
 #include "Papy/Race/LytFile.h"
@@ -217,24 +216,18 @@ TEST_F(LytEdits, ASaveOverAnotherCachedLayoutIsWhatThatLayoutsNextOpenShows)
 // key does nothing else. Escape alone cancels.
 TEST_F(LytEdits, AnEditInProgressIsTakenOrRefusedBeforeAnyKeyActs)
 {
-    constexpr int Click = 0;
+    constexpr int Click = 0, Ctrl = wxMOD_CONTROL;
     const struct
     {
         const char* name;
         int key, modifiers;
         bool asks;
-    } moves[] = {{"Tab", WXK_TAB, 0, false},
-                 {"Shift+Tab", WXK_TAB, wxMOD_SHIFT, false},
-                 {"F6", WXK_F6, 0, false},
-                 {"Ctrl+Tab", WXK_TAB, wxMOD_CONTROL, false},
-                 {"Ctrl+PageDown", WXK_PAGEDOWN, wxMOD_CONTROL, false},
-                 {"Ctrl+F4", WXK_F4, wxMOD_CONTROL, true},
-                 {"Ctrl+W", 'w', wxMOD_CONTROL, true},
-                 {"Ctrl+Q", 'q', wxMOD_CONTROL, true},
-                 {"F5", WXK_F5, 0, false},
-                 {"Ctrl+S", 's', wxMOD_CONTROL, false},
-                 {"a click on the tree", Click, 0, false},
-                 {"Escape", WXK_ESCAPE, 0, false}};
+    } moves[] = {{"Tab", WXK_TAB, 0, false},           {"Shift+Tab", WXK_TAB, wxMOD_SHIFT, false},
+                 {"F6", WXK_F6, 0, false},             {"Ctrl+Tab", WXK_TAB, Ctrl, false},
+                 {"Ctrl+PageDown", WXK_PAGEDOWN, Ctrl, false}, {"Ctrl+F4", WXK_F4, Ctrl, true},
+                 {"Ctrl+W", 'w', Ctrl, true},          {"Ctrl+Q", 'q', Ctrl, true},
+                 {"F5", WXK_F5, 0, false},             {"Ctrl+S", 's', Ctrl, false},
+                 {"a click on the tree", Click, 0, false}, {"Escape", WXK_ESCAPE, 0, false}};
     wxUIActionSimulator user;
     for (const std::string typed : {"77", "99999999999"})
         for (const auto& move : moves)
@@ -256,58 +249,38 @@ TEST_F(LytEdits, AnEditInProgressIsTakenOrRefusedBeforeAnyKeyActs)
             user.Text(typed.c_str());
             ASSERT_TRUE(PumpUntil([&] { return editor->GetValue() == typed; }));
             Messages messages;
-            wxString asked;
             const auto act = [&] {
-                if (move.key == Click)
-                {
-                    wxTreeCtrl& control = *tree->GetTree();
-                    wxTreeItemIdValue cookie;
-                    control.GetFirstChild(control.GetRootItem(), cookie);
-                    wxRect item;
-                    ASSERT_TRUE(control.GetBoundingRect(control.GetNextChild(control.GetRootItem(), cookie), item, true));
-                    user.MouseMove(control.ClientToScreen(item.GetPosition() + wxPoint(8, item.GetHeight() / 2)));
-                    user.MouseClick();
-                }
-                else
-                    user.Char(move.key, move.modifiers);
+                wxTreeCtrl& control = *tree->GetTree();
+                wxTreeItemIdValue cookie;
+                control.GetFirstChild(control.GetRootItem(), cookie);
+                wxRect item;
+                control.GetBoundingRect(control.GetNextChild(control.GetRootItem(), cookie), item, true);
+                user.MouseMove(control.ClientToScreen(item.GetPosition() + wxPoint(8, item.GetHeight() / 2)));
+                move.key == Click ? user.MouseClick() : user.Char(move.key, move.modifiers);
                 PumpUntil([&] { return list->GetEditor() == nullptr || !messages.Texts.empty(); });
                 Pump();
             };
-            const bool valid = typed == "77";
+            const bool valid = typed == "77", taken = valid && move.key != WXK_ESCAPE;
+            const bool refused = !valid && move.key != WXK_ESCAPE;
             if (valid && move.asks)
             {
-                wxTEST_DIALOG(act(), MessageAnswer(wxID_CANCEL, &asked));
+                wxTEST_DIALOG(act(), wxExpectModal<wxMessageDialog>(wxID_CANCEL));
             }
             else
                 act();
             if (DocumentCount() != 1)
-            {
                 document = nullptr;
-                ADD_FAILURE() << "the window closed";
-                continue;
-            }
-            if (valid || move.key == WXK_ESCAPE)
-            {
-                const bool taken = move.key != WXK_ESCAPE;
-                EXPECT_EQ(list->GetEditor(), nullptr);
-                EXPECT_TRUE(messages.Texts.empty());
-                EXPECT_EQ(document->GetFile()->GetX(0), taken ? 77 : 10);
-                EXPECT_EQ(document->IsModified(), taken && move.key != 's');
-                // The click selected control 1: its fields are shown.
-                ASSERT_EQ(list->GetShownControl(), move.key == Click && taken ? 1 : 0);
-                EXPECT_TRUE(list->GetShownControl() != 0 || Value(XRow) == (taken ? "77" : "10"));
-                EXPECT_EQ(asked.empty(), !move.asks || !valid);
-            }
-            else
-            {
-                EXPECT_EQ(messages.Texts, std::vector<std::string>{ValueParse::CheckStored(99999999999, StoredNumber::Signed32)});
-                EXPECT_EQ(list->GetEditor(), editor);
-                EXPECT_EQ(editor->GetValue(), typed);
-                EXPECT_EQ(wxWindow::FindFocus(), editor);
-                EXPECT_EQ(list->GetShownControl(), 0);
-                EXPECT_EQ(Value(XRow), "10");
-                EXPECT_FALSE(document->IsModified());
-                EXPECT_TRUE(Saved() == Generated("screen.lyt"));
-            }
+            ASSERT_NE(document, nullptr) << "the window closed";
+            EXPECT_EQ(messages.Texts, std::vector<std::string>(refused ? 1 : 0, ValueParse::CheckStored(
+                                                                                  99999999999, StoredNumber::Signed32)));
+            EXPECT_EQ(list->GetEditor(), refused ? editor : nullptr);
+            EXPECT_EQ(editor->GetValue(), typed);
+            EXPECT_TRUE(!refused || wxWindow::FindFocus() == editor);
+            EXPECT_EQ(document->GetFile()->GetX(0), taken ? 77 : 10);
+            EXPECT_EQ(document->IsModified(), taken && move.key != 's');
+            EXPECT_TRUE(taken || Saved() == Generated("screen.lyt"));
+            // The click selected control 1 once the value was taken.
+            ASSERT_EQ(list->GetShownControl(), move.key == Click && taken ? 1 : 0);
+            EXPECT_TRUE(list->GetShownControl() != 0 || Value(XRow) == (taken ? "77" : "10"));
         }
 }

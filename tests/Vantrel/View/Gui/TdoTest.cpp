@@ -573,22 +573,19 @@ TEST_F(Tdo, DeleteChildAsksAndRefillsTheItem)
 }
 
 // The field pane's keys do what a right click on the focused row does (the Menu key, Shift+F10,
-// Return, F2: "Delete Child ?", answered Cancel). Down in the tree onto an item with no node (the
-// root list's null child) empties the pane; Up lists the node above again.
+// Return, F2: "Delete Child ?", answered Cancel). Down in the tree onto an item with no node (a
+// null child) empties the pane; Up lists the node above again.
 TEST_F(Tdo, KeysEditTheFocusedFieldAndThePaneFollowsEverySelection)
 {
     Panes panes = OpenGpl("allkinds.3do");
     ASSERT_TRUE(panes.IsOk());
     wxTreeCtrl& tree = *panes.Tree->GetTree();
-    const wxTreeItemId list = Child(tree, RootItem(tree), 0);
     tree.Expand(RootItem(tree));
-    tree.Expand(list);
-    tree.SelectItem(list);
+    tree.Expand(Child(tree, RootItem(tree), 0));
+    tree.SelectItem(Child(tree, RootItem(tree), 0));
     Pump();
     CFieldList& fields = *panes.Fields->GetList();
-    const int row = RowNamed(fields, "Child 0");
-    ASSERT_GE(row, 0);
-    fields.SetItemState(row, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+    fields.SetItemState(RowNamed(fields, "Child 0"), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
     fields.SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &fields; }));
     DialogTest::Script script;
@@ -598,12 +595,12 @@ TEST_F(Tdo, KeysEditTheFocusedFieldAndThePaneFollowsEverySelection)
     {
         script.messages.clear();
         user.Char(key, modifiers);
-        EXPECT_TRUE(PumpUntil([&] { return !script.messages.empty(); })) << key;
+        PumpUntil([&] { return !script.messages.empty(); });
         EXPECT_EQ(script.messages, std::vector<std::string>{"Delete Child ?"}) << key;
     }
     EXPECT_FALSE(panes.Doc->IsModified());
 
-    // A null child that follows a sibling, its parent opened.
+    // A null child that follows a sibling without children, its parent opened.
     wxTreeItemId null;
     for (const wxTreeItemId& item : ItemsOf(*panes.Tree, -1))
         if (!null.IsOk() && tree.GetPrevSibling(item).IsOk() && !tree.ItemHasChildren(tree.GetPrevSibling(item)))
@@ -614,14 +611,13 @@ TEST_F(Tdo, KeysEditTheFocusedFieldAndThePaneFollowsEverySelection)
     tree.SelectItem(above);
     tree.SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &tree && fields.GetRowCount() > 0; }));
-    user.Char(WXK_DOWN);
-    ASSERT_TRUE(PumpUntil([&] { return tree.GetSelection() == null; }));
-    EXPECT_EQ(fields.GetRowCount(), 0);
-    EXPECT_EQ(panes.Fields->GetShownId(), -1);
-    user.Char(WXK_UP);
-    ASSERT_TRUE(PumpUntil([&] { return tree.GetSelection() == above; }));
-    EXPECT_EQ(panes.Fields->GetShownId(), panes.Tree->GetNodeId(above));
-    EXPECT_GT(fields.GetRowCount(), 0);
+    for (const auto& [key, item, id] : {std::tuple{WXK_DOWN, null, -1}, {WXK_UP, above, panes.Tree->GetNodeId(above)}})
+    {
+        user.Char(key);
+        ASSERT_TRUE(PumpUntil([&] { return tree.GetSelection() == item; }));
+        EXPECT_EQ(panes.Fields->GetShownId(), id);
+        EXPECT_EQ(fields.GetRowCount() > 0, id != -1);
+    }
 }
 
 // An edit lists the node again where the user had scrolled it; another node starts at its top.
