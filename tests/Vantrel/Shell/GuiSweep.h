@@ -805,7 +805,7 @@ protected:
         }
         // The menu is on the screen with what the window paints in the same turn (a tree of
         // many new items among it).
-        if (m_watch.MenuShown && m_frame != nullptr)
+        if (m_watch.MenuShown && std::ranges::count(GuiTest::Manager().GetDocumentsVector(), m_document) > 0)
         {
             m_frame->Update();
             GuiTest::SyncDisplay();

@@ -269,7 +269,7 @@ private:
                 const auto& keys = SequenceKeys(); // its rows after the ninth for several windows only
                 const Key key = move == Move::AnyKey ? Keys()[Pick(Keys().size())]
                                                      : Weighted(m_others.empty() ? std::vector(keys.begin(), keys.begin() + 9) : keys);
-                if (!m_typed) // the keys of several windows, and those after an edit, go to the focus
+                if (!m_typed) // with an editor open, the key goes to it
                     Focus(window);
                 RunStep(where + key.Name, [key] { Input().Key(key.Keysym, key.Modifiers); }, m_others.empty());
                 return where + key.Name;
