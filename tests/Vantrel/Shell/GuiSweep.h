@@ -60,6 +60,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include "GuiKit.h"
 #include "Support/PeakMemory.h"
@@ -101,6 +102,7 @@ struct Kind
 {
     const char* Name;
     const char* File;
+    std::vector<const char*> Others = {}; // the files its sequences open beside it
 };
 
 inline const std::vector<Kind>& Kinds()
@@ -116,6 +118,8 @@ inline const std::vector<Kind>& Kinds()
         {"DAT (10,000 entries)", "big/big.dat"},
         {"bitmap (4096 x 4096 page)", "n4/page.mip"},
         {"hex dump (500 KB)", "gpl/dump.bin"},
+        {"five windows, a layout edited", "n4/chain.3do",
+         {"gpl/controls.lyt", "big/big.dat", "games/n4/tracks/Shared/Shared.track", "gpl/dump.bin"}},
     };
     return kinds;
 }
@@ -456,7 +460,7 @@ private:
     std::atomic<double> m_baseline{0};
     std::mutex m_nameLock;
     std::string m_stepName;
-    wxWindow* m_frame = nullptr;
+    wxWeakRef<wxWindow> m_frame; // a step may close the window
     Clock::time_point m_start;
     int m_expansions = 0;
     wxAssertHandler_t m_previousChecks = nullptr;
@@ -619,6 +623,8 @@ class Sweep
 public:
     Sweep(const std::string& folder, const Kind& kind) : m_path(folder + "/" + kind.File)
     {
+        for (const char* other : kind.Others)
+            m_others.push_back(folder + "/" + other);
         m_row.Kind = kind.Name;
         m_script.answer = wxID_NO;
         m_script.onShow = [this](wxDialog& dialog) {
@@ -799,7 +805,7 @@ protected:
         }
         // The menu is on the screen with what the window paints in the same turn (a tree of
         // many new items among it).
-        if (m_watch.MenuShown)
+        if (m_watch.MenuShown && std::ranges::count(GuiTest::Manager().GetDocumentsVector(), m_document) > 0)
         {
             m_frame->Update();
             GuiTest::SyncDisplay();
@@ -848,7 +854,7 @@ protected:
         }
         GuiTest::Pump();
         // A document the step closed, or a bound it broke, means a fresh window.
-        if (GuiTest::Manager().GetDocumentsVector().size() < documents || step.Broken())
+        if ((GuiTest::Manager().GetDocumentsVector().size() < documents && m_others.empty()) || step.Broken())
             CloseWindow();
     }
 
@@ -970,6 +976,7 @@ protected:
     }
 
     std::string m_path;
+    std::vector<std::string> m_others; // the files of the windows open beside it
     Row m_row;
     Watch m_watch;
     GuiTest::Messages m_messages;

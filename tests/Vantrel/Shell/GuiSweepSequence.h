@@ -10,11 +10,16 @@
 // The sizes: the whole work area, 1150 x 720 pixels of a scaled screen (a laptop's), and the
 // smallest the main window takes.
 //
+// A kind with others opens them all, draws window keys and edits in the layout (the sweep's own
+// copy) besides, opens again each window a step closed, and checks each edit and save (Check).
+//
 // A broken step prints the seed and the steps of its window since it was opened. The seed of a
 // window kind and size is fixed, so a run replays; VELMO_SWEEP_SEED=<seed> gives another (the
 // printed one replays that window kind and size), VELMO_SWEEP_STEPS=<n> another length.
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <random>
 #include <unordered_set>
@@ -30,7 +35,10 @@
 #include "Vantrel/Dialogs/DialogIds.h"
 #include "Vantrel/Dialogs/FindIdDlg.h"
 #include "Vantrel/Doc/3DODoc.h"
+#include "Vantrel/Doc/LytDoc.h"
 #include "Vantrel/Frame/SplitterFrame.h"
+#include "Vantrel/View/FieldList.h"
+#include "Vantrel/View/LytListView.h"
 
 namespace GuiSweep
 {
@@ -104,6 +112,7 @@ enum class Move
     Command,
     Sash,
     Pane,
+    Edit, // several windows only: a layout field's editor opened, a value typed
 };
 
 // The keys of a Key move, by weight: openings and moves to the next item most.
@@ -113,6 +122,9 @@ inline const std::vector<std::pair<Key, int>>& SequenceKeys()
         {{"Right", XK_Right, wxMOD_NONE}, 5}, {{"+", XK_plus, wxMOD_NONE}, 2}, {{"Down", XK_Down, wxMOD_NONE}, 4},
         {{"Up", XK_Up, wxMOD_NONE}, 1},       {{"*", XK_asterisk, wxMOD_NONE}, 1}, {{"F5", XK_F5, wxMOD_NONE}, 1},
         {{"Menu", XK_Menu, wxMOD_NONE}, 1},   {{"Home", XK_Home, wxMOD_NONE}, 1}, {{"Left", XK_Left, wxMOD_NONE}, 1},
+        {{"Ctrl+Tab", XK_Tab, wxMOD_CONTROL}, 3}, {{"Ctrl+PgDn", XK_Next, wxMOD_CONTROL}, 1}, {{"F6", XK_F6, 0}, 2}, // several windows
+        {{"Shift+F6", XK_F6, wxMOD_SHIFT}, 1}, {{"Ctrl+F4", XK_F4, wxMOD_CONTROL}, 1}, {{"Ctrl+W", XK_w, wxMOD_CONTROL}, 1},
+        {{"Tab", XK_Tab, 0}, 2}, {{"Shift+Tab", XK_Tab, wxMOD_SHIFT}, 1}, {{"Escape", XK_Escape, 0}, 3}, {{"Ctrl+S", XK_s, wxMOD_CONTROL}, 3},
     };
     return keys;
 }
@@ -121,9 +133,14 @@ inline const std::vector<std::pair<Move, int>>& Moves()
 {
     static const std::vector<std::pair<Move, int>> moves = {
         {Move::Key, 12}, {Move::AnyKey, 3}, {Move::Find, 4}, {Move::Command, 1}, {Move::Sash, 1}, {Move::Pane, 2},
+        {Move::Edit, 12},
     };
     return moves;
 }
+
+// What opens a layout field's editor (no key: a double-click), and the fields an edit types in.
+inline const std::vector<Key> Openers = {{"F2", XK_F2, 0}, {"Return", XK_Return, 0}, {"double-click", 0, 0}};
+inline const std::vector<std::string> EditFields = {"X", "X", "Y", "Width", "Group Id"};
 
 class SequenceSweep : public Sweep
 {
@@ -181,7 +198,9 @@ public:
                     return;
                 m_pane = 0;
                 m_done.clear();
+                m_typed.reset();
             }
+            Reopen();
             const std::string name = Draw();
             m_done.push_back(std::to_string(n) + ". " + name);
             if (m_row.Broken > broken)
@@ -194,7 +213,11 @@ public:
                             m_row.Kind.c_str(), m_row.Size.c_str(), steps.c_str());
                 std::fflush(stdout);
             }
+            else if (!m_others.empty())
+                Check(n, name);
         }
+        auto* layout = m_others.empty() ? nullptr : (CloseWindow(), dynamic_cast<CLytDoc*>(Open(m_others[0])));
+        EXPECT_TRUE(layout == nullptr || m_saved.empty() || Values(*layout) == m_saved) << "the layout read back is as saved";
         CloseWindow();
         // The main window's own switch is left as it was.
         if (StatusBarShown() != statusBar)
@@ -233,7 +256,7 @@ private:
         const std::vector<CVantrelView*>& views = m_frame->GetViews();
         for (;;)
         {
-            const Move move = Weighted(Moves());
+            const Move move = Weighted(m_others.empty() ? std::vector(Moves().begin(), Moves().end() - 1) : Moves());
             if (move == Move::Pane && views.size() > 1)
             {
                 m_pane = Pick(views.size());
@@ -243,9 +266,12 @@ private:
             wxWindow* window = PaneWindow(m_pane);
             if (move == Move::Key || move == Move::AnyKey)
             {
-                const Key key = move == Move::Key ? Weighted(SequenceKeys()) : Keys()[Pick(Keys().size())];
-                Focus(window);
-                RunStep(where + key.Name, [key] { Input().Key(key.Keysym, key.Modifiers); }, true);
+                const auto& keys = SequenceKeys(); // its rows after the ninth for several windows only
+                const Key key = move == Move::AnyKey ? Keys()[Pick(Keys().size())]
+                                                     : Weighted(m_others.empty() ? std::vector(keys.begin(), keys.begin() + 9) : keys);
+                if (!m_typed) // with an editor open, the key goes to it
+                    Focus(window);
+                RunStep(where + key.Name, [key] { Input().Key(key.Keysym, key.Modifiers); }, m_others.empty());
                 return where + key.Name;
             }
             if (move == Move::Find && !m_ids.empty() && dynamic_cast<C3DOTreeView*>(views[m_pane]) != nullptr)
@@ -257,6 +283,8 @@ private:
                 m_findId.reset();
                 return name;
             }
+            if (move == Move::Edit && !m_typed && m_document == Layout())
+                return Edit();
             if (move == Move::Command)
                 return Command();
             if (move == Move::Sash)
@@ -316,6 +344,94 @@ private:
         return name;
     }
 
+    void Reopen() // with several windows: each a step closed opened again, the next step in the active one
+    {
+        for (const std::string& path : m_others)
+            if (GuiTest::Manager().FindDocumentByPath(path) == nullptr)
+                m_done.push_back("   " + path.substr(path.rfind('/') + 1) + (Open(path) ? " opened again" : " not opened"));
+        auto* frame = dynamic_cast<CDocChildFrame*>(GuiTest::Frame().GetActiveChild());
+        if (m_others.empty() || frame == nullptr || frame == m_frame)
+            return;
+        m_frame = frame;
+        m_document = dynamic_cast<CVantrelDoc*>(frame->GetDocument());
+        m_pane = 0;
+        GuiTest::AnswerPaints(m_frame);
+        m_watch.SetBaseline(m_baseline = Resident());
+    }
+
+    CLytDoc* Layout() const { return dynamic_cast<CLytDoc*>(GuiTest::Manager().FindDocumentByPath(m_others[0])); }
+    using FieldValues = std::map<std::pair<int, std::string>, std::string>; // (control, field) to value
+    static FieldValues Values(CLytDoc& layout)
+    {
+        FieldValues values;
+        for (int control = 0; control < layout.GetEditor().GetFile()->GetControlCount(); ++control)
+            for (const LytFieldRow& row : MakeLytFieldRows(*layout.GetEditor().GetFile(), control))
+                values[{control, row.Label}] = row.Value;
+        return values;
+    }
+
+    // A field of the control shown clicked, its editor opened, a value typed: one it may hold or one beyond all.
+    std::string Edit()
+    {
+        CLytListView* fields = GuiTest::ViewOf<CLytListView>(Layout());
+        const auto rows = fields->GetRows();
+        const auto found = std::ranges::find(rows, EditFields[Pick(EditFields.size())], &std::pair<std::string, std::string>::first);
+        if (fields->GetShownControl() < 0 || found == rows.end())
+            return Draw();
+        const Key opener = Openers[Pick(Openers.size())];
+        const std::string text = Pick(3) == 0 ? "99999999999" : std::to_string(Pick(30000));
+        m_typed = Typed{fields->GetShownControl(), found->first, text, found->second, m_messages.Texts.size() + m_script.messages.size()};
+        const std::string name = "control " + std::to_string(m_typed->Control) + ", " + found->first + ": " + opener.Name + ", " + text;
+        RunStep(name, [=, list = fields->GetList(), row = found - rows.begin()] {
+            wxRect cell;
+            list->EnsureVisible(row);
+            list->GetSubItemRect(row, 1, cell);
+            Input().MoveTo(GuiTest::ScreenRect(list).GetPosition() + (list->GetClientAreaOrigin() + cell.GetPosition() +
+                                                                      wxPoint(20, cell.GetHeight() / 2)) * list->GetContentScaleFactor());
+            for (int i = 0; i < (opener.Keysym != 0 ? 2 : 4); ++i) // a click on the value, or a double-click
+                Input().Button(i % 2 == 0);
+            if (GuiTest::PumpUntil([&] { return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) == row; }, 500) && opener.Keysym != 0)
+                Input().Key(opener.Keysym);
+            GuiTest::PumpUntil([fields] { return fields->GetEditor() != nullptr; }, 500);
+            for (char digit : text)
+                Input().Key(XK_0 + (digit - '0'));
+        }, opener.Keysym != 0);
+        return name;
+    }
+
+    // After each step of several windows: a value typed, out of its editor, is taken (the window modified or saved, the field
+    // showing it), refused in words or cancelled by Escape; an editor a window key left open refused it. A save notes the layout.
+    void Check(int n, const std::string& name)
+    {
+        CLytDoc* layout = Layout();
+        CLytListView* fields = GuiTest::ViewOf<CLytListView>(layout);
+        wxTextCtrl* editor = fields != nullptr ? fields->GetEditor() : nullptr;
+        const auto stamp = std::filesystem::last_write_time(m_others[0]);
+        const bool saved = std::exchange(m_stamp, stamp) != stamp;
+        if (saved && layout != nullptr && !layout->IsModified())
+            m_saved = Values(*layout);
+        if (!m_typed)
+            return;
+        const bool said = m_messages.Texts.size() + m_script.messages.size() > m_typed->Said;
+        const std::string value = layout != nullptr ? Values(*layout)[{m_typed->Control, m_typed->Field}] : m_typed->Old;
+        const bool shown = fields == nullptr || fields->GetShownControl() != m_typed->Control ||
+                           std::ranges::count(fields->GetRows(), std::pair(m_typed->Field, value)) > 0;
+        const bool leaves = std::any_of(SequenceKeys().begin() + 9, SequenceKeys().end(), [&](const auto& key) { return name.ends_with(key.first.Name); });
+        EXPECT_TRUE(editor != nullptr ? m_typed->Opening || said || !leaves
+                    : layout == nullptr || value == m_typed->Old ? !m_typed->Opening && (said || name.ends_with("Escape"))
+                    : value == std::to_string(LytEditor::ParseNumber(m_typed->Text)) && (layout->IsModified() || saved) && shown)
+            << "step " << n << " (" << name << "): " << m_typed->Text << " in " << m_typed->Field << " of control " << m_typed->Control << ": editor "
+            << (editor != nullptr) << ", window " << (layout != nullptr) << ", field " << value << ", shown " << shown << ", said " << said << ", seed " << m_seed;
+        if (editor == nullptr)
+            return m_typed.reset();
+        m_typed->Text = editor->GetValue().utf8_string(); // keys may go on into it
+        m_typed->Opening = false;
+    }
+
+    struct Typed { int Control; std::string Field, Text, Old; std::size_t Said; bool Opening = true; };
+    std::optional<Typed> m_typed; // a value typed in a layout field's editor until it closes, the messages said before
+    std::filesystem::file_time_type m_stamp; // the layout file's
+    FieldValues m_saved;                     // the layout as saved
     Size m_size;
     int m_steps;
     std::uint32_t m_seed;
