@@ -118,7 +118,8 @@ inline const std::vector<Kind>& Kinds()
         {"DAT (10,000 entries)", "big/big.dat"},
         {"bitmap (4096 x 4096 page)", "n4/page.mip"},
         {"hex dump (500 KB)", "gpl/dump.bin"},
-        {"five windows, a layout edited", "n4/chain.3do",
+        {"five windows, a layout edited",
+         "n4/chain.3do",
          {"gpl/controls.lyt", "big/big.dat", "games/n4/tracks/Shared/Shared.track", "gpl/dump.bin"}},
     };
     return kinds;

@@ -119,12 +119,16 @@ enum class Move
 inline const std::vector<std::pair<Key, int>>& SequenceKeys()
 {
     static const std::vector<std::pair<Key, int>> keys = {
-        {{"Right", XK_Right, wxMOD_NONE}, 5}, {{"+", XK_plus, wxMOD_NONE}, 2}, {{"Down", XK_Down, wxMOD_NONE}, 4},
-        {{"Up", XK_Up, wxMOD_NONE}, 1},       {{"*", XK_asterisk, wxMOD_NONE}, 1}, {{"F5", XK_F5, wxMOD_NONE}, 1},
-        {{"Menu", XK_Menu, wxMOD_NONE}, 1},   {{"Home", XK_Home, wxMOD_NONE}, 1}, {{"Left", XK_Left, wxMOD_NONE}, 1},
-        {{"Ctrl+Tab", XK_Tab, wxMOD_CONTROL}, 3}, {{"Ctrl+PgDn", XK_Next, wxMOD_CONTROL}, 1}, {{"F6", XK_F6, 0}, 2}, // several windows
-        {{"Shift+F6", XK_F6, wxMOD_SHIFT}, 1}, {{"Ctrl+F4", XK_F4, wxMOD_CONTROL}, 1}, {{"Ctrl+W", XK_w, wxMOD_CONTROL}, 1},
-        {{"Tab", XK_Tab, 0}, 2}, {{"Shift+Tab", XK_Tab, wxMOD_SHIFT}, 1}, {{"Escape", XK_Escape, 0}, 3}, {{"Ctrl+S", XK_s, wxMOD_CONTROL}, 3},
+        {{"Right", XK_Right, wxMOD_NONE}, 5},       {{"+", XK_plus, wxMOD_NONE}, 2},
+        {{"Down", XK_Down, wxMOD_NONE}, 4},         {{"Up", XK_Up, wxMOD_NONE}, 1},
+        {{"*", XK_asterisk, wxMOD_NONE}, 1},        {{"F5", XK_F5, wxMOD_NONE}, 1},
+        {{"Menu", XK_Menu, wxMOD_NONE}, 1},         {{"Home", XK_Home, wxMOD_NONE}, 1},
+        {{"Left", XK_Left, wxMOD_NONE}, 1},         {{"Ctrl+Tab", XK_Tab, wxMOD_CONTROL}, 3},
+        {{"Ctrl+PgDn", XK_Next, wxMOD_CONTROL}, 1}, {{"F6", XK_F6, 0}, 2}, // several windows
+        {{"Shift+F6", XK_F6, wxMOD_SHIFT}, 1},      {{"Ctrl+F4", XK_F4, wxMOD_CONTROL}, 1},
+        {{"Ctrl+W", XK_w, wxMOD_CONTROL}, 1},       {{"Tab", XK_Tab, 0}, 2},
+        {{"Shift+Tab", XK_Tab, wxMOD_SHIFT}, 1},    {{"Escape", XK_Escape, 0}, 3},
+        {{"Ctrl+S", XK_s, wxMOD_CONTROL}, 3},
     };
     return keys;
 }
@@ -132,8 +136,8 @@ inline const std::vector<std::pair<Key, int>>& SequenceKeys()
 inline const std::vector<std::pair<Move, int>>& Moves()
 {
     static const std::vector<std::pair<Move, int>> moves = {
-        {Move::Key, 12}, {Move::AnyKey, 3}, {Move::Find, 4}, {Move::Command, 1}, {Move::Sash, 1}, {Move::Pane, 2},
-        {Move::Edit, 12},
+        {Move::Key, 12}, {Move::AnyKey, 3}, {Move::Find, 4},  {Move::Command, 1},
+        {Move::Sash, 1}, {Move::Pane, 2},   {Move::Edit, 12},
     };
     return moves;
 }
@@ -217,7 +221,8 @@ public:
                 Check(n, name);
         }
         auto* layout = m_others.empty() ? nullptr : (CloseWindow(), dynamic_cast<CLytDoc*>(Open(m_others[0])));
-        EXPECT_TRUE(layout == nullptr || m_saved.empty() || Values(*layout) == m_saved) << "the layout read back is as saved";
+        EXPECT_TRUE(layout == nullptr || m_saved.empty() || Values(*layout) == m_saved)
+            << "the layout read back is as saved";
         CloseWindow();
         // The main window's own switch is left as it was.
         if (StatusBarShown() != statusBar)
@@ -267,11 +272,13 @@ private:
             if (move == Move::Key || move == Move::AnyKey)
             {
                 const auto& keys = SequenceKeys(); // its rows after the ninth for several windows only
-                const Key key = move == Move::AnyKey ? Keys()[Pick(Keys().size())]
-                                                     : Weighted(m_others.empty() ? std::vector(keys.begin(), keys.begin() + 9) : keys);
+                const Key key = move == Move::AnyKey
+                                    ? Keys()[Pick(Keys().size())]
+                                    : Weighted(m_others.empty() ? std::vector(keys.begin(), keys.begin() + 9) : keys);
                 if (!m_typed) // with an editor open, the key goes to it
                     Focus(window);
-                RunStep(where + key.Name, [key] { Input().Key(key.Keysym, key.Modifiers); }, m_others.empty());
+                RunStep(
+                    where + key.Name, [key] { Input().Key(key.Keysym, key.Modifiers); }, m_others.empty());
                 return where + key.Name;
             }
             if (move == Move::Find && !m_ids.empty() && dynamic_cast<C3DOTreeView*>(views[m_pane]) != nullptr)
@@ -348,7 +355,8 @@ private:
     {
         for (const std::string& path : m_others)
             if (GuiTest::Manager().FindDocumentByPath(path) == nullptr)
-                m_done.push_back("   " + path.substr(path.rfind('/') + 1) + (Open(path) ? " opened again" : " not opened"));
+                m_done.push_back("   " + path.substr(path.rfind('/') + 1) +
+                                 (Open(path) ? " opened again" : " not opened"));
         auto* frame = dynamic_cast<CDocChildFrame*>(GuiTest::Frame().GetActiveChild());
         if (m_others.empty() || frame == nullptr || frame == m_frame)
             return;
@@ -375,32 +383,42 @@ private:
     {
         CLytListView* fields = GuiTest::ViewOf<CLytListView>(Layout());
         const auto rows = fields->GetRows();
-        const auto found = std::ranges::find(rows, EditFields[Pick(EditFields.size())], &std::pair<std::string, std::string>::first);
+        const auto found =
+            std::ranges::find(rows, EditFields[Pick(EditFields.size())], &std::pair<std::string, std::string>::first);
         if (fields->GetShownControl() < 0 || found == rows.end())
             return Draw();
         const Key opener = Openers[Pick(Openers.size())];
         const std::string text = Pick(3) == 0 ? "99999999999" : std::to_string(Pick(30000));
-        m_typed = Typed{fields->GetShownControl(), found->first, text, found->second, m_messages.Texts.size() + m_script.messages.size()};
-        const std::string name = "control " + std::to_string(m_typed->Control) + ", " + found->first + ": " + opener.Name + ", " + text;
-        RunStep(name, [=, list = fields->GetList(), row = found - rows.begin()] {
-            wxRect cell;
-            list->EnsureVisible(row);
-            list->GetSubItemRect(row, 1, cell);
-            Input().MoveTo(GuiTest::ScreenRect(list).GetPosition() + (list->GetClientAreaOrigin() + cell.GetPosition() +
-                                                                      wxPoint(20, cell.GetHeight() / 2)) * list->GetContentScaleFactor());
-            for (int i = 0; i < (opener.Keysym != 0 ? 2 : 4); ++i) // a click on the value, or a double-click
-                Input().Button(i % 2 == 0);
-            if (GuiTest::PumpUntil([&] { return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) == row; }, 500) && opener.Keysym != 0)
-                Input().Key(opener.Keysym);
-            GuiTest::PumpUntil([fields] { return fields->GetEditor() != nullptr; }, 500);
-            for (char digit : text)
-                Input().Key(XK_0 + (digit - '0'));
-        }, opener.Keysym != 0);
+        m_typed = Typed{fields->GetShownControl(), found->first, text, found->second,
+                        m_messages.Texts.size() + m_script.messages.size()};
+        const std::string name =
+            "control " + std::to_string(m_typed->Control) + ", " + found->first + ": " + opener.Name + ", " + text;
+        RunStep(
+            name,
+            [=, list = fields->GetList(), row = found - rows.begin()] {
+                wxRect cell;
+                list->EnsureVisible(row);
+                list->GetSubItemRect(row, 1, cell);
+                Input().MoveTo(GuiTest::ScreenRect(list).GetPosition() +
+                               (list->GetClientAreaOrigin() + cell.GetPosition() + wxPoint(20, cell.GetHeight() / 2)) *
+                                   list->GetContentScaleFactor());
+                for (int i = 0; i < (opener.Keysym != 0 ? 2 : 4); ++i) // a click on the value, or a double-click
+                    Input().Button(i % 2 == 0);
+                if (GuiTest::PumpUntil(
+                        [&] { return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) == row; }, 500) &&
+                    opener.Keysym != 0)
+                    Input().Key(opener.Keysym);
+                GuiTest::PumpUntil([fields] { return fields->GetEditor() != nullptr; }, 500);
+                for (char digit : text)
+                    Input().Key(XK_0 + (digit - '0'));
+            },
+            opener.Keysym != 0);
         return name;
     }
 
-    // After each step of several windows: a value typed, out of its editor, is taken (the window modified or saved, the field
-    // showing it), refused in words or cancelled by Escape; an editor a window key left open refused it. A save notes the layout.
+    // After each step of several windows: a value typed, out of its editor, is taken (the window modified or saved, the
+    // field showing it), refused in words or cancelled by Escape; an editor a window key left open refused it. A save
+    // notes the layout.
     void Check(int n, const std::string& name)
     {
         CLytDoc* layout = Layout();
@@ -413,22 +431,33 @@ private:
         if (!m_typed)
             return;
         const bool said = m_messages.Texts.size() + m_script.messages.size() > m_typed->Said;
-        const std::string value = layout != nullptr ? Values(*layout)[{m_typed->Control, m_typed->Field}] : m_typed->Old;
+        const std::string value =
+            layout != nullptr ? Values(*layout)[{m_typed->Control, m_typed->Field}] : m_typed->Old;
         const bool shown = fields == nullptr || fields->GetShownControl() != m_typed->Control ||
                            std::ranges::count(fields->GetRows(), std::pair(m_typed->Field, value)) > 0;
-        const bool leaves = std::any_of(SequenceKeys().begin() + 9, SequenceKeys().end(), [&](const auto& key) { return name.ends_with(key.first.Name); });
+        const bool leaves = std::any_of(SequenceKeys().begin() + 9, SequenceKeys().end(),
+                                        [&](const auto& key) { return name.ends_with(key.first.Name); });
         EXPECT_TRUE(editor != nullptr ? m_typed->Opening || said || !leaves
-                    : layout == nullptr || value == m_typed->Old ? !m_typed->Opening && (said || name.ends_with("Escape"))
-                    : value == std::to_string(LytEditor::ParseNumber(m_typed->Text)) && (layout->IsModified() || saved) && shown)
-            << "step " << n << " (" << name << "): " << m_typed->Text << " in " << m_typed->Field << " of control " << m_typed->Control << ": editor "
-            << (editor != nullptr) << ", window " << (layout != nullptr) << ", field " << value << ", shown " << shown << ", said " << said << ", seed " << m_seed;
+                    : layout == nullptr || value == m_typed->Old
+                        ? !m_typed->Opening && (said || name.ends_with("Escape"))
+                        : value == std::to_string(LytEditor::ParseNumber(m_typed->Text)) &&
+                              (layout->IsModified() || saved) && shown)
+            << "step " << n << " (" << name << "): " << m_typed->Text << " in " << m_typed->Field << " of control "
+            << m_typed->Control << ": editor " << (editor != nullptr) << ", window " << (layout != nullptr)
+            << ", field " << value << ", shown " << shown << ", said " << said << ", seed " << m_seed;
         if (editor == nullptr)
             return m_typed.reset();
         m_typed->Text = editor->GetValue().utf8_string(); // keys may go on into it
         m_typed->Opening = false;
     }
 
-    struct Typed { int Control; std::string Field, Text, Old; std::size_t Said; bool Opening = true; };
+    struct Typed
+    {
+        int Control;
+        std::string Field, Text, Old;
+        std::size_t Said;
+        bool Opening = true;
+    };
     std::optional<Typed> m_typed; // a value typed in a layout field's editor until it closes, the messages said before
     std::filesystem::file_time_type m_stamp; // the layout file's
     FieldValues m_saved;                     // the layout as saved
