@@ -124,7 +124,8 @@ if(VELMO_XVFB_RUN)
   foreach(case size-limit crash-size-limit read-only-home)
     add_test(NAME VantrelGui.Shell.ProgramSession.${case} COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/Vantrel/Shell/Gui/program_session.py
              --program $<TARGET_FILE:vantrel> --case ${case} --shot ${PROJECT_BINARY_DIR}/artifacts/program_session/${case}.png)
-    set_tests_properties(VantrelGui.Shell.ProgramSession.${case} PROPERTIES LABELS gui TIMEOUT 400)
+    # Alone: the sanitizer program's crash notice starts slowly beside other suites.
+    set_tests_properties(VantrelGui.Shell.ProgramSession.${case} PROPERTIES LABELS gui TIMEOUT 400 RUN_SERIAL TRUE)
   endforeach()
 endif()
 

@@ -258,7 +258,10 @@ class Session:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait(10)
-        self.reader.wait(10)
+        try:  # a notice program the crash started may still hold the output
+            self.reader.wait(30)
+        except subprocess.TimeoutExpired:
+            self.reader.kill()
 
     def log(self):
         with open(self.output, errors="replace") as f:
