@@ -248,6 +248,8 @@ TEST_F(TextureGrid, AForgottenFileGivesItsTextureBackForTheNewOne)
 // total exactly, are both textured and nothing is told about the total.
 TEST_F(TextureGrid, ATextureThatFailsToDecodeTakesNothingOfTheTotal)
 {
+    // The damaged file settled: one read within a step of its change would be read again.
+    VelmoTest::SettledClock settled;
     Write("big-textures", "3 12");
     const std::uint64_t level = std::uint64_t(1) << 24;
     ASSERT_EQ(2 * level, TextureCache::TotalPixelLimit);
