@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -74,9 +75,15 @@ public:
             return m_kept;
         std::string bytes(text.GetLength(), '\0');
         text.CopyTo(bytes.data(), bytes.size());
-        std::ifstream current(m_path, std::ios::binary);
-        if (std::string(std::istreambuf_iterator<char>(current), {}) == bytes)
-            return true;
+        // The file as it is now read only when it is of the text's size: one grown past it since
+        // is not read whole to tell.
+        std::error_code error;
+        if (std::filesystem::file_size(m_path, error) == bytes.size() && !error)
+        {
+            std::ifstream current(m_path, std::ios::binary);
+            if (std::string(std::istreambuf_iterator<char>(current), {}) == bytes)
+                return true;
+        }
         try
         {
             std::unique_ptr<Velmo::Util::BinaryFile> file(Velmo::Util::BinaryFile::CreateAlways(m_path));
